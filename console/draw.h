@@ -1,0 +1,15 @@
+// Small drawing operations every screen uses, on top of the console; key reading is in input.h.
+#pragma once
+
+#include <cstdint>
+
+namespace zu {
+
+void drawBox(int x1, int y1, int x2, int y2);
+void clearToRowEnd(int x, int y);
+void showMessageAt(int x, int y, const char* text, int n);
+void printNumber(std::int32_t n);
+void echoWrongKey(int ch);
+char* copyString(char* dst, const char* src);
+
+}  // namespace zu

@@ -1,0 +1,81 @@
+// Ordinary keys, text and number fields, and tones.
+#include "console/input.h"
+
+#include "console/console.h"
+
+namespace zu {
+namespace {
+constexpr int keyEsc = 27, keyEnter = 13, keyBackspace = 8;
+constexpr int maxDigits = 12;
+
+void eraseLastCell() {
+    writeChar(keyBackspace);
+    writeChar(' ');
+    writeChar(keyBackspace);
+}
+}  // namespace
+
+int getKey(std::int16_t& key) {
+    for (;;) {
+        int code = readKey();
+        if (code == 0) {
+            readKey();
+            continue;
+        }
+        key = std::int16_t(code);
+        return code;
+    }
+}
+
+int getKey() {
+    std::int16_t key = 0;
+    return getKey(key);
+}
+
+char* inputLine(char* buffer, std::int16_t maxLength) {
+    int count = 0;
+    for (;;) {
+        int code = readKey();
+        bool extended = code == 0;
+        if (extended) {
+            readKey();
+        } else if (code == keyEnter || code == keyEsc) {
+            buffer[code == keyEnter ? count : 0] = '\0';
+            return buffer;
+        } else if (code >= 32 && code <= 126 && count < maxLength) {
+            writeChar(code);
+            buffer[count++] = char(code);
+        } else if (code == keyBackspace && count > 0) {
+            eraseLastCell();
+            --count;
+        }
+    }
+}
+
+std::int16_t inputNumber(std::int16_t& value) {
+    char digits[maxDigits + 1];
+    int count = 0;
+    int key = 0;
+    do {
+        key = getKey();
+        if (key >= '0' && key <= '9') {
+            digits[count++] = char(key);
+            writeChar(key);
+        } else if (key == keyBackspace && count > 0) {
+            eraseLastCell();
+            --count;
+        }
+    } while (count < maxDigits && key != keyEnter);
+    std::uint32_t number = 0;
+    for (int i = 0; i < count; ++i) number = number * 10u + std::uint32_t(digits[i] - '0');
+    value = std::int16_t(std::uint16_t(number & 0xFFFFu));
+    return value;
+}
+
+void beep(int frequency, int duration) {
+    toneOn(frequency);
+    waitMs(duration);
+    toneOff();
+}
+
+}  // namespace zu

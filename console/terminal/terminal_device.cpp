@@ -1,0 +1,296 @@
+// The terminal device: the only file that includes curses. It draws the screen model with ncursesw,
+// reads raw bytes from standard input for the key decoder, keeps the clock, and restores the
+// terminal on every way out. Signals only set flags; they are handled where the device blocks.
+#include <curses.h>
+#include <term.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/device.h"
+#include "console/key_decoder.h"
+#include "console/screen_model.h"
+#include "console/terminal/terminal_colours.h"
+#include "console/terminal/tone.h"
+
+namespace zu {
+namespace {
+
+// Bytes after an Esc that arrive within this time belong to the same key.
+constexpr int escapeContinuationMs = 25;
+
+volatile std::sig_atomic_t pendingSignal = 0;
+volatile std::sig_atomic_t resized = 0;
+
+bool active = false;
+SCREEN* term = nullptr;
+terminal::ColourDepth depth = terminal::ColourDepth::none;
+KeyDecoder decoder;
+std::deque<KeyPress> keys;
+sigset_t runMask;  // the mask to block in while waiting: signals let through
+
+Cell shown[screenRows][screenColumns];
+bool shownValid = false;
+int shownCursor = -1;  // curs_set value last applied
+std::uint64_t presentedGeneration = ~std::uint64_t(0);
+bool tooSmall = false;
+
+void onSignal(int sig) { pendingSignal = sig; }
+void onResize(int) { resized = 1; }
+
+void onCrash(int sig) {
+    if (active) endwin();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+std::uint32_t monotonicMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::uint32_t(std::uint64_t(ts.tv_sec) * 1000u + std::uint64_t(ts.tv_nsec) / 1000000u);
+}
+
+void ensureUtf8() {
+    std::setlocale(LC_ALL, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset && std::strcmp(codeset, "UTF-8") == 0) return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C.utf8");
+}
+
+void setUpColours() {
+    if (!has_colors() || start_color() == ERR) {
+        depth = terminal::ColourDepth::none;
+        return;
+    }
+    if (COLORS >= 16 && COLOR_PAIRS >= 129) {
+        depth = terminal::ColourDepth::sixteen;
+        for (int bg = 0; bg < 8; ++bg)
+            for (int fg = 0; fg < 16; ++fg)
+                init_pair(terminal::pairNumber(depth, fg, bg), short(terminal::cursesColour[fg & 7] + (fg & 8)),
+                          terminal::cursesColour[bg]);
+        return;
+    }
+    depth = terminal::ColourDepth::eight;
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < 8; ++fg) {
+            short pair = terminal::pairNumber(depth, fg, bg);
+            if (pair > 0 && pair < COLOR_PAIRS) init_pair(pair, terminal::cursesColour[fg], terminal::cursesColour[bg]);
+        }
+}
+
+void installSignals() {
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = onSignal;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+    action.sa_handler = onResize;
+    sigaction(SIGWINCH, &action, nullptr);
+    action.sa_handler = SIG_IGN;
+    sigaction(SIGTSTP, &action, nullptr);
+    sigaction(SIGPIPE, &action, nullptr);
+    action.sa_handler = onCrash;
+    action.sa_flags = SA_RESETHAND;
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &action, nullptr);
+
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGTERM);
+    sigaddset(&blocked, SIGHUP);
+    sigaddset(&blocked, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &blocked, &runMask);
+    sigdelset(&runMask, SIGTERM);
+    sigdelset(&runMask, SIGHUP);
+    sigdelset(&runMask, SIGWINCH);
+}
+
+void drawCell(int x, int y, const Cell& cell) {
+    terminal::CursesLook look = terminal::lookOf(depth, cell.attr);
+    attr_t attrs = A_NORMAL;
+    if (look.bold) attrs |= A_BOLD;
+    if (look.blink) attrs |= A_BLINK;
+    if (look.reverse) attrs |= A_REVERSE;
+    wchar_t glyph[2] = {wchar_t(cp437ToUnicode(cell.ch)), L'\0'};
+    cchar_t out;
+    setcchar(&out, glyph, attrs, look.pair, nullptr);
+    mvwadd_wch(stdscr, y - 1, x - 1, &out);
+}
+
+void showTooSmallNotice() {
+    werase(stdscr);
+    mvwaddstr(stdscr, 0, 0, "zu needs a window of at least 80 x 25.");
+    mvwaddstr(stdscr, 1, 0, "Please make this window larger.");
+    curs_set(0);
+    shownCursor = 0;
+    wrefresh(stdscr);
+}
+
+void handleResize() {
+    resized = 0;
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resizeterm(size.ws_row, size.ws_col);
+    tooSmall = LINES < screenRows || COLS < screenColumns;
+    shownValid = false;
+    presentedGeneration = ~std::uint64_t(0);
+    werase(stdscr);
+    clearok(stdscr, TRUE);
+    if (tooSmall)
+        showTooSmallNotice();
+    else
+        device::present(screen());
+}
+
+void handleSignals() {
+    if (pendingSignal) terminalLost(128 + pendingSignal);
+    if (resized) handleResize();
+}
+
+// Waits for input or a signal; false when the time ran out.
+bool pollInput(int timeoutMs) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    timespec limit{timeoutMs / 1000, long(timeoutMs % 1000) * 1000000L};
+    int ready = ppoll(&fd, 1, timeoutMs < 0 ? nullptr : &limit, &runMask);
+    if (ready < 0) {
+        if (errno == EINTR) handleSignals();
+        return false;
+    }
+    if (ready == 0) return false;
+    if (fd.revents & (POLLIN | POLLHUP | POLLERR)) {
+        std::uint8_t bytes[256];
+        ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) terminalLost(1);
+        if (count > 0) decoder.feed(bytes, std::size_t(count));
+        return count > 0;
+    }
+    return false;
+}
+
+void decodeAvailable(bool complete) {
+    while (auto press = decoder.next(complete)) keys.push_back(*press);
+}
+
+}  // namespace
+
+namespace device {
+
+void open() {
+    ensureUtf8();
+    int error = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) == ERR) {
+        const char* name = std::getenv("TERM");
+        std::fprintf(stderr, "zu: unknown terminal type '%s'\n", name ? name : "");
+        std::exit(2);
+    }
+    term = newterm(nullptr, stdout, stdin);
+    if (!term) {
+        std::fprintf(stderr, "zu: can not use this terminal\n");
+        std::exit(2);
+    }
+    active = true;
+    std::atexit(close);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, FALSE);
+    scrollok(stdscr, FALSE);
+    leaveok(stdscr, FALSE);
+    setUpColours();
+    installSignals();
+    terminal::openTone();
+    tooSmall = LINES < screenRows || COLS < screenColumns;
+    werase(stdscr);
+    if (tooSmall) showTooSmallNotice();
+}
+
+void close() {
+    if (!active) return;
+    active = false;
+    terminal::closeTone();
+    curs_set(1);
+    endwin();
+    std::fflush(stdout);
+}
+
+void present(const ScreenModel& model) {
+    if (!active) return;
+    if (resized || pendingSignal) handleSignals();
+    if (tooSmall || model.generation() == presentedGeneration) return;
+    presentedGeneration = model.generation();
+    for (int y = 1; y <= screenRows; ++y)
+        for (int x = 1; x <= screenColumns; ++x) {
+            const Cell& cell = model.cell(x, y);
+            if (shownValid && shown[y - 1][x - 1] == cell) continue;
+            drawCell(x, y, cell);
+            shown[y - 1][x - 1] = cell;
+        }
+    shownValid = true;
+    int wanted = model.cursorVisible() ? 1 : 0;
+    if (wanted != shownCursor) {
+        curs_set(wanted);
+        shownCursor = wanted;
+    }
+    wmove(stdscr, model.row() - 1, model.column() - 1);
+    wrefresh(stdscr);
+}
+
+bool waitForKey(int timeoutMs) {
+    std::uint32_t start = monotonicMs();
+    for (;;) {
+        decodeAvailable(false);
+        if (!keys.empty()) return true;
+        if (decoder.hasBytes()) {
+            // The start of a key whose rest has not come yet: give it a moment, then take it as is.
+            if (!pollInput(escapeContinuationMs)) decodeAvailable(true);
+            continue;
+        }
+        int left = -1;
+        if (timeoutMs >= 0) {
+            std::uint32_t spent = monotonicMs() - start;
+            left = spent >= std::uint32_t(timeoutMs) ? 0 : int(std::uint32_t(timeoutMs) - spent);
+        }
+        if (!pollInput(left) && left >= 0 && monotonicMs() - start >= std::uint32_t(timeoutMs)) return false;
+    }
+}
+
+KeyPress readKey() {
+    while (!waitForKey(-1)) {
+    }
+    KeyPress press = keys.front();
+    keys.pop_front();
+    return press;
+}
+
+std::uint32_t clockMs() { return monotonicMs(); }
+
+void waitMs(int ms) {
+    std::uint32_t start = monotonicMs();
+    for (;;) {
+        std::uint32_t spent = monotonicMs() - start;
+        if (spent >= std::uint32_t(ms)) return;
+        int left = int(std::uint32_t(ms) - spent);
+        timespec limit{left / 1000, long(left % 1000) * 1000000L};
+        if (ppoll(nullptr, 0, &limit, &runMask) < 0 && errno == EINTR) handleSignals();
+    }
+}
+
+void toneOn(int hz) { terminal::startTone(hz); }
+void toneOff() { terminal::stopTone(); }
+
+}  // namespace device
+}  // namespace zu

@@ -1,0 +1,32 @@
+// The on-screen keyboard: key symbols drawn from the key table and the one highlighted key. Every
+// operation leaves the cursor and the text attribute as it found them.
+#pragma once
+
+#include <cstdint>
+
+#include "keyboard/key_table.h"
+
+namespace zu {
+
+inline constexpr std::uint8_t highlightAttr = 176;
+
+class keyboard {
+public:
+    keyboard(std::int16_t originX, std::int16_t originY);
+
+    void drawKeys();
+    void lightKey(std::int16_t c);
+    void restoreKey(std::int16_t c);
+    void moveHighlight(std::int16_t c);
+
+    std::int16_t column(int entry) const { return keyPos[entry][0]; }
+    std::int16_t row(int entry) const { return keyPos[entry][1]; }
+
+private:
+    std::int16_t originX;
+    std::int16_t originY;
+    std::int16_t keyPos[maxKeyEntries][2];
+    std::int16_t litKey = 0;
+};
+
+}  // namespace zu
