@@ -1,0 +1,33 @@
+// A text file held in memory as at most 1600 lines of at most 78 characters, read lazily from a
+// stream the main menu owns; sentence, course and text practice each carry one.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+
+namespace zu {
+
+inline constexpr int maxLines = 1600;
+inline constexpr int lineBufferSize = 80;
+
+class lineTable {
+public:
+    explicit lineTable(std::istream& source);
+    ~lineTable();
+    lineTable(const lineTable&) = delete;
+    lineTable& operator=(const lineTable&) = delete;
+
+    std::int16_t loadLines();
+    void setSource(std::istream& source);
+
+    std::uint16_t count() const { return lineCount; }
+    const char* line(int index) const { return lines[index]; }
+
+private:
+    char* lines[maxLines] = {};
+    std::uint16_t lineCount = 0;
+    std::istream* source;
+    std::int16_t reload = 1;
+};
+
+}  // namespace zu
