@@ -46,6 +46,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         if (name.size() > maxNameLength)
             return refused("zu: argument " + std::to_string(i) + " is longer than 63 characters: " + std::string(name));
         *names[i - 1] = name;
+        line.namesGiven = i;
     }
     if (argc >= 6) {
         std::string_view word = argv[5];

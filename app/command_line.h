@@ -17,8 +17,12 @@ struct CommandLine {
     std::string courseFileName = "zucourse.txt";
     std::string keyTemplateFileName = "uk.key";
     std::string recordFileName = "zu.rec";
+    int namesGiven = 0;  // how many of the four names the command line gave, counted from the first
     std::int16_t displayMode = 0;
     std::string message;  // why the line was refused
+
+    // Whether the name at `position` (1 sample, 2 course, 3 keyboard template, 4 record) was typed.
+    bool named(int position) const { return namesGiven >= position; }
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);

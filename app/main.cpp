@@ -1,10 +1,13 @@
-// Program entry: the command line, break keys made harmless, the one tutorType and its start-up.
+// Program entry: the command line, the data files found, break keys made harmless, the one
+// tutorType and its start-up.
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "app/command_line.h"
+#include "app/data_files.h"
 #include "app/tutor_type.h"
 #include "console/console.h"
 #include "console/device.h"
@@ -28,9 +31,13 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, ignoreBreak);
     std::signal(SIGQUIT, ignoreBreak);
+    const std::string dataFolder = zu::installedDataFolder();
+    const std::string sample = zu::dataFileName(line.sampleFileName, line.named(1), dataFolder);
+    const std::string course = zu::dataFileName(line.courseFileName, line.named(2), dataFolder);
+    const std::string keyTemplate = zu::dataFileName(line.keyTemplateFileName, line.named(3), dataFolder);
     zu::device::open();
-    zu::tutorType tutor(line.sampleFileName.c_str(), line.courseFileName.c_str(), line.keyTemplateFileName.c_str(),
-                        line.recordFileName.c_str(), line.displayMode);
+    zu::tutorType tutor(sample.c_str(), course.c_str(), keyTemplate.c_str(), line.recordFileName.c_str(),
+                        line.displayMode);
     tutor.startUp();
     zu::device::close();
     return 0;

@@ -21,6 +21,7 @@ struct LineCase {
     const char* keyTemplate;
     const char* record;
     int mode;
+    int namesGiven;
 };
 
 class CommandLineTest : public ::testing::TestWithParam<LineCase> {};
@@ -34,23 +35,25 @@ TEST_P(CommandLineTest, FillsNamesAndMode) {
     EXPECT_EQ(line.keyTemplateFileName, c.keyTemplate);
     EXPECT_EQ(line.recordFileName, c.record);
     EXPECT_EQ(line.displayMode, c.mode);
+    EXPECT_EQ(line.namesGiven, c.namesGiven);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineTest,
     ::testing::Values(
-        LineCase{"NoArgument", {}, "zu.txt", "zucourse.txt", "uk.key", "zu.rec", 0},
-        LineCase{"OneArgument", {"mine.txt"}, "mine.txt", "zucourse.txt", "uk.key", "zu.rec", 0},
-        LineCase{"ModeWordAsCourseName", {"x.txt", "color"}, "x.txt", "color", "uk.key", "zu.rec", 0},
-        LineCase{"Mono", {"a", "b", "c", "d", "mono"}, "a", "b", "c", "d", 1},
-        LineCase{"MixedCaseNoGame", {"a", "b", "c", "d", "MonoNoGame"}, "a", "b", "c", "d", 11},
-        LineCase{"UpperColorNoGame", {"a", "b", "c", "d", "COLORNOGAME"}, "a", "b", "c", "d", 10},
-        LineCase{"SixthArgumentIgnored", {"a", "b", "c", "d", "color", "extra"}, "a", "b", "c", "d", 0},
-        LineCase{"NamesTakenAsTyped", {"My File.TXT", "../c", "k.KEY", "r"}, "My File.TXT", "../c", "k.KEY", "r", 0},
+        LineCase{"NoArgument", {}, "zu.txt", "zucourse.txt", "uk.key", "zu.rec", 0, 0},
+        LineCase{"OneArgument", {"mine.txt"}, "mine.txt", "zucourse.txt", "uk.key", "zu.rec", 0, 1},
+        LineCase{"ModeWordAsCourseName", {"x.txt", "color"}, "x.txt", "color", "uk.key", "zu.rec", 0, 2},
+        LineCase{"Mono", {"a", "b", "c", "d", "mono"}, "a", "b", "c", "d", 1, 4},
+        LineCase{"MixedCaseNoGame", {"a", "b", "c", "d", "MonoNoGame"}, "a", "b", "c", "d", 11, 4},
+        LineCase{"UpperColorNoGame", {"a", "b", "c", "d", "COLORNOGAME"}, "a", "b", "c", "d", 10, 4},
+        LineCase{"SixthArgumentIgnored", {"a", "b", "c", "d", "color", "extra"}, "a", "b", "c", "d", 0, 4},
+        LineCase{"NamesTakenAsTyped", {"My File.TXT", "../c", "k.KEY", "r"}, "My File.TXT", "../c", "k.KEY", "r", 0, 4},
         LineCase{"Exactly63Characters",
                  {"123456789012345678901234567890123456789012345678901234567890123"},
                  "123456789012345678901234567890123456789012345678901234567890123", "zucourse.txt", "uk.key",
-                 "zu.rec", 0}),
+                 "zu.rec", 0, 1},
+        LineCase{"DefaultNamesTyped", {"zu.txt", "zucourse.txt"}, "zu.txt", "zucourse.txt", "uk.key", "zu.rec", 0, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineRefusal, OverlongNameUnknownOrOverlongModeAreRefusedNamingTheArgument) {
