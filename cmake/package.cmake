@@ -1,0 +1,24 @@
+# The Debian package made by `cpack -G DEB` in the build folder; its files are the install rules.
+# Library dependencies come from dpkg-shlibdeps (package dpkg-dev), so an ALSA build names libasound2.
+set(ZU_PACKAGE_MAINTAINER "zu developers <zu-devel@localhost>" CACHE STRING "Maintainer named in the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zu)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${ZU_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch-typing tutor for the terminal")
+set(CPACK_PACKAGE_DESCRIPTION "zu teaches touch typing on an 80 x 25 text screen. An on-screen
+keyboard lights the next key and two on-screen hands show the finger to use;
+after every line zu shows keys per minute, accuracy and words per minute.
+It has a course, letter, sentence and text practice and a falling-words game,
+and keeps the course place and the total practice time between runs.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZU_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
