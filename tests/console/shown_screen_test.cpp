@@ -20,7 +20,7 @@ TEST(ShownScreenTest, DrawsEverythingFirstThenOnlyChangesAndEverythingAfterInval
     auto record = [&](int x, int y, const Cell& cell) { drawn.push_back({x, y, cell}); };
     EXPECT_EQ(shown.update(model, record), 80 * 25);
     drawn.clear();
-    model.moveTo(80, 25);
+    model.moveTo(79, 25);
     model.setColour(14);
     model.write('z');
     model.moveTo(3, 2);
@@ -29,7 +29,7 @@ TEST(ShownScreenTest, DrawsEverythingFirstThenOnlyChangesAndEverythingAfterInval
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].x, 3);
     EXPECT_EQ(drawn[0].y, 2);
-    EXPECT_EQ(drawn[1].x, 80);
+    EXPECT_EQ(drawn[1].x, 79);
     EXPECT_EQ(drawn[1].y, 25);
     EXPECT_EQ(drawn[1].cell.ch, 'z');
     EXPECT_EQ(shown.update(model, record), 0);
