@@ -1,8 +1,231 @@
-// The main menu: data files, one object per practice mode, the menu loop and Exit.
+// The main menu: data files opened, one object per practice mode, the menu loop and Exit with the
+// record and the run-time report. While it runs, a lost terminal saves the record as Exit would.
+#include <fstream>
+#include <memory>
+
+#include "app/help_screen.h"
+#include "app/record_file.h"
+#include "app/time_report.h"
 #include "app/tutor_type.h"
+#include "console/console.h"
+#include "console/draw.h"
+#include "console/input.h"
+#include "console/random.h"
 
 namespace zu {
+namespace {
 
-void tutorType::mainMenu() {}
+constexpr int keyEsc = 27;
+
+enum class choice { course, letter, sentence, text, file, game, help, exit, none };
+
+struct menuKey {
+    char key;
+    choice chosen;
+};
+
+constexpr menuKey menuKeys[] = {
+    {'1', choice::course},   {'C', choice::course},   {'c', choice::course},   {'2', choice::letter},
+    {'L', choice::letter},   {'l', choice::letter},   {'3', choice::sentence}, {'S', choice::sentence},
+    {'s', choice::sentence}, {'4', choice::text},     {'T', choice::text},     {'t', choice::text},
+    {'5', choice::file},     {'F', choice::file},     {'f', choice::file},     {'6', choice::game},
+    {'G', choice::game},     {'g', choice::game},     {'7', choice::help},     {'H', choice::help},
+    {'h', choice::help},     {'0', choice::exit},     {'E', choice::exit},     {'e', choice::exit},
+    {char(keyEsc), choice::exit},
+};
+
+struct menuItem {
+    int row;
+    const char* digit;
+    const char* initial;
+    const char* rest;
+};
+
+constexpr menuItem menuItems[] = {
+    {12, "1", " C", "ourse"}, {13, "2", " L", "etter  Practice"}, {14, "3", " S", "entence Practice"},
+    {15, "4", " T", "ext  Practice"}, {16, "5", " F", "ile"}, {17, "6", " G", "ame"},
+    {18, "7", " H", "elp"}, {19, "0", " E", "xit"},
+};
+
+choice choiceFor(int key) {
+    for (const menuKey& k : menuKeys)
+        if (std::uint8_t(k.key) == key) return k.chosen;
+    return choice::none;
+}
+
+void showYellowMessage(int x, int y, const char* text) {
+    setColour(14);
+    moveTo(x, y);
+    writeString(text);
+}
+
+void drawMenu(bool gameOn) {
+    clearScreen();
+    setColour(15);
+    drawBox(1, 1, 80, 24);
+    setColour(14);
+    drawBox(28, 9, 52, 21);
+    moveTo(35, 10);
+    writeString("Main Menu");
+    for (const menuItem& item : menuItems) {
+        moveTo(30, item.row);
+        if (item.row == 17 && !gameOn) {
+            setColour(4);
+            writeString("6 Game");
+            continue;
+        }
+        setColour(14);
+        writeString(item.digit);
+        setColour(13);
+        writeString(item.initial);
+        setColour(7);
+        writeString(item.rest);
+    }
+}
+
+class menuSession {
+public:
+    explicit menuSession(tutorType& tutor) : tutor(tutor) {}
+    void run();
+    // Interactive: at Exit, where a failed write is shown and a key awaited.
+    void saveRecord(bool interactive);
+
+private:
+    bool openFiles();
+    void loop();
+    void act(choice chosen);
+    void leave();
+
+    tutorType& tutor;
+    char activeSampleName[64] = {};
+    std::ifstream sample;
+    std::ifstream course;
+    std::ifstream game;
+    bool sampleOpen = false;
+    std::int16_t courseLine = 1;
+};
+
+menuSession* runningMenu = nullptr;
+
+void saveOnLostTerminal() {
+    if (runningMenu) runningMenu->saveRecord(false);
+}
+
+bool menuSession::openFiles() {
+    copyString(activeSampleName, tutor.sampleFileName);
+    sample.open(activeSampleName, std::ios::binary);
+    if (sample.is_open()) {
+        sampleOpen = true;
+    } else {
+        moveTo(10, 10);
+        writeString("Error: ");
+        writeString(activeSampleName);
+        writeString(" text can not open.");
+        getKey();
+    }
+    course.open(tutor.courseFileName, std::ios::binary);
+    if (!course.is_open()) {
+        moveTo(10, 10);
+        writeString("Error: ");
+        writeString(tutor.courseFileName);
+        writeString(" course can not open.");
+        getKey();
+        return false;
+    }
+    game.open("zugame.txt", std::ios::binary);
+    if (!game.is_open()) {
+        moveTo(10, 10);
+        writeString("Error: game text can not open.");
+        getKey();
+        return false;
+    }
+    return true;
+}
+
+void menuSession::saveRecord(bool interactive) {
+    tutor.totalPracticeSeconds += tutor.runPracticeSeconds;
+    practiceRecord record{courseLine, tutor.totalPracticeSeconds};
+    if (!writeRecord(tutor.recordFileName, record) && interactive) {
+        moveTo(1, 1);
+        writeString("Error: can not write record file.");
+        getKey();
+    }
+}
+
+void menuSession::run() {
+    clearScreen();
+    practiceRecord record = readRecord(tutor.recordFileName);
+    courseLine = record.courseLine;
+    tutor.totalPracticeSeconds = record.totalPracticeSeconds;
+    clearScreen();
+    setColour(14);
+    moveTo(10, 10);
+    showTotalTime(tutor.totalPracticeSeconds);
+    getKey();
+    if (!openFiles()) return;
+    seedRandom(wallSeconds());
+    runningMenu = this;
+    setLostTerminalHook(saveOnLostTerminal);
+    loop();
+    leave();
+}
+
+void menuSession::loop() {
+    for (;;) {
+        drawMenu(gameEnabled(tutor.displayMode));
+        int key = getKey();
+        clearScreen();
+        choice chosen = choiceFor(key);
+        if (chosen == choice::exit) {
+            runningMenu = nullptr;
+            setLostTerminalHook(nullptr);
+            saveRecord(true);
+            return;
+        }
+        act(chosen);
+    }
+}
+
+void menuSession::act(choice chosen) {
+    switch (chosen) {
+        case choice::help:
+            showHelp();
+            getKey();
+            break;
+        case choice::sentence:
+            if (!sampleOpen) {
+                showYellowMessage(15, 20, "Sorry, can not find the sample file, please select file.");
+                getKey();
+            }
+            break;
+        case choice::text:
+            if (!sampleOpen) {
+                showYellowMessage(15, 20, "Sorry, can not find sample file, please select file.");
+                getKey();
+            }
+            break;
+        case choice::none:
+            showYellowMessage(14, 20, "Please press number 0-7 or press initial letter in the menu.");
+            getKey();
+            break;
+        default: break;
+    }
+}
+
+void menuSession::leave() {
+    clearScreen();
+    setColour(14);
+    moveTo(15, 10);
+    showRunTime(tutor.runPracticeSeconds);
+    getKey();
+    clearScreen();
+}
+
+}  // namespace
+
+void tutorType::mainMenu() {
+    menuSession session(*this);
+    session.run();
+}
 
 }  // namespace zu

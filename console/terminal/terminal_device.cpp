@@ -23,6 +23,7 @@
 #include "console/device.h"
 #include "console/key_decoder.h"
 #include "console/screen_model.h"
+#include "console/shown_screen.h"
 #include "console/terminal/terminal_colours.h"
 #include "console/terminal/tone.h"
 
@@ -42,8 +43,7 @@ KeyDecoder decoder;
 std::deque<KeyPress> keys;
 sigset_t runMask;  // the mask to block in while waiting: signals let through
 
-Cell shown[screenRows][screenColumns];
-bool shownValid = false;
+ShownScreen shown;
 int shownCursor = -1;  // curs_set value last applied
 std::uint64_t presentedGeneration = ~std::uint64_t(0);
 bool tooSmall = false;
@@ -145,7 +145,7 @@ void handleResize() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resizeterm(size.ws_row, size.ws_col);
     tooSmall = LINES < screenRows || COLS < screenColumns;
-    shownValid = false;
+    shown.invalidate();
     presentedGeneration = ~std::uint64_t(0);
     werase(stdscr);
     clearok(stdscr, TRUE);
@@ -232,14 +232,7 @@ void present(const ScreenModel& model) {
     if (resized || pendingSignal) handleSignals();
     if (tooSmall || model.generation() == presentedGeneration) return;
     presentedGeneration = model.generation();
-    for (int y = 1; y <= screenRows; ++y)
-        for (int x = 1; x <= screenColumns; ++x) {
-            const Cell& cell = model.cell(x, y);
-            if (shownValid && shown[y - 1][x - 1] == cell) continue;
-            drawCell(x, y, cell);
-            shown[y - 1][x - 1] = cell;
-        }
-    shownValid = true;
+    shown.update(model, drawCell);
     int wanted = model.cursorVisible() ? 1 : 0;
     if (wanted != shownCursor) {
         curs_set(wanted);

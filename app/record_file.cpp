@@ -1,0 +1,124 @@
+// Reading takes only a short prefix of the file; writing goes to a temporary file in the same
+// folder, synced, then renamed over the record with the old permission bits.
+#include "app/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace zu {
+namespace {
+
+// Two numbers and the white space around them fit easily; a longer record is not one.
+constexpr std::size_t recordPrefixBytes = 4096;
+
+struct fieldReader {
+    const std::string& text;
+    std::size_t at = 0;
+
+    // A signed decimal after white space, as formatted stream input reads it; nothing when the
+    // next characters are not a number or it does not fit in 64 bits.
+    std::optional<long long> next() {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+        bool negative = false;
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+        if (at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return std::nullopt;
+        unsigned long long value = 0;
+        bool overflow = false;
+        for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
+            if (value > (std::numeric_limits<unsigned long long>::max() - 9) / 10) overflow = true;
+            value = value * 10 + unsigned(text[at] - '0');
+        }
+        if (overflow || value > std::uint64_t(std::numeric_limits<long long>::max())) return std::nullopt;
+        return negative ? -static_cast<long long>(value) : static_cast<long long>(value);
+    }
+};
+
+std::string readPrefix(const char* fileName) {
+    std::string text;
+    int fd = ::open(fileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return text;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        char buffer[recordPrefixBytes];
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count > 0) text.assign(buffer, std::size_t(count));
+    }
+    ::close(fd);
+    return text;
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t count = ::write(fd, text.data() + done, text.size() - done);
+        if (count <= 0) return false;
+        done += std::size_t(count);
+    }
+    return true;
+}
+
+}  // namespace
+
+practiceRecord readRecord(const char* fileName) {
+    practiceRecord record;
+    std::string text = readPrefix(fileName);
+    fieldReader fields{text};
+    std::optional<long long> line = fields.next();
+    if (!line || *line < std::numeric_limits<std::int16_t>::min() || *line > std::numeric_limits<std::int16_t>::max())
+        return record;
+    record.courseLine = std::int16_t(*line);
+    std::optional<long long> total = fields.next();
+    if (total && *total >= 0 && *total <= std::numeric_limits<std::uint32_t>::max())
+        record.totalPracticeSeconds = std::uint32_t(*total);
+    return record;
+}
+
+bool writeRecord(const char* fileName, const practiceRecord& record) {
+    std::string path = fileName;
+    mode_t permissions = 0666 & ~[] {
+        mode_t mask = umask(0);
+        umask(mask);
+        return mask;
+    }();
+    struct stat old {};
+    if (::stat(fileName, &old) == 0) {
+        // A record without any write bit is read-only for everyone, root included.
+        if (!S_ISREG(old.st_mode) || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+        permissions = old.st_mode & 07777;
+    }
+    struct stat folder {};
+    if (::stat(folderOf(path).c_str(), &folder) != 0 || (folder.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return false;
+    std::string temporary = folderOf(path) + "/.zu-record-XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd < 0) return false;
+    std::string line = std::to_string(record.courseLine) + " " + std::to_string(record.totalPracticeSeconds) + "\n";
+    bool written = fchmod(fd, permissions) == 0 && writeAll(fd, line) && fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || std::rename(temporary.c_str(), fileName) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    int folderFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
+}
+
+}  // namespace zu

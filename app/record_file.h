@@ -1,0 +1,19 @@
+// The record file: the course line and the total practice seconds on one line, read when the main
+// menu starts and written at Exit without ever leaving a torn or truncated record behind.
+#pragma once
+
+#include <cstdint>
+
+namespace zu {
+
+struct practiceRecord {
+    std::int16_t courseLine = 1;
+    std::uint32_t totalPracticeSeconds = 0;
+};
+
+// A missing file or an unreadable field gives the defaults for that field and every later one.
+practiceRecord readRecord(const char* fileName);
+// False when the record may not be written; the old file then keeps its bytes.
+bool writeRecord(const char* fileName, const practiceRecord& record);
+
+}  // namespace zu

@@ -1,0 +1,16 @@
+// The two practice-time reports, in hours, minutes and seconds at the cursor.
+#pragma once
+
+#include <cstdint>
+
+namespace zu {
+
+struct hoursMinutesSeconds {
+    std::uint32_t hours, minutes, seconds;
+};
+
+hoursMinutesSeconds splitSeconds(std::uint32_t t);
+void showTotalTime(std::uint32_t totalSeconds);
+void showRunTime(std::uint32_t runSeconds);
+
+}  // namespace zu

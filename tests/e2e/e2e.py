@@ -1,0 +1,25 @@
+"""Shared pieces of the end-to-end suite: where the built zu is and a test case that closes its
+tmux sessions."""
+
+import os
+import unittest
+
+from tmuxscreen import Session
+
+ZU = os.environ.get("ZU_BINARY", os.path.join(os.path.dirname(__file__), "..", "..", "build", "zu"))
+DATA = os.environ.get("ZU_DATA", os.path.join(os.path.dirname(__file__), "..", "..", "data"))
+
+
+class ZuTestCase(unittest.TestCase):
+    def setUp(self):
+        self.sessions = []
+
+    def tearDown(self):
+        for s in self.sessions:
+            s.close()
+
+    def session(self, files, args=(), shell=False, **options):
+        """A running zu; with shell, the pane's shell reports the terminal modes after zu ends."""
+        s = Session(ZU, files, args=args, shell=shell, **options)
+        self.sessions.append(s)
+        return s
