@@ -42,11 +42,13 @@ echo "ok: installed bin/zu, share/zu (${#data_files[@]} files), man page and REA
 
 # --- the installed zu on its installed data, from an empty folder --------------------------
 screen() { tmux -L "$socket" capture-pane -p -t zu 2>/dev/null || true; }
-# Waits until the screen shows $1; fails, showing the screen, if zu ends or 20 seconds pass.
+# Waits until the screen shows $1; fails, showing the screen, if a data file could not be opened,
+# zu ends or 20 seconds pass.
 wait_for() {
   local text=$1 last=""
   for _ in $(seq 200); do
     last=$(screen)
+    case $last in *"can not open"*) fail "a data file was not opened:"$'\n'"$last" ;; esac
     case $last in *"$text"*) return 0 ;; esac
     if [ -e "$scratch/status" ]; then
       fail "zu ended with status $(cat "$scratch/status") before showing \"$text\"; last screen:"$'\n'"$last"
@@ -65,10 +67,8 @@ if [ -e "$source/data/uk.key" ]; then
   wait_for "Press any key ..."
   tmux -L "$socket" send-keys -t zu Space
   wait_for "The total time you spent on practice was:"
-  case $(screen) in *"can not open"*) fail "an error on the total-time screen:"$'\n'"$(screen)" ;; esac
   tmux -L "$socket" send-keys -t zu Space
   wait_for "Main Menu"
-  case $(screen) in *"can not open"*) fail "a data file was not found:"$'\n'"$(screen)" ;; esac
   tmux -L "$socket" send-keys -t zu 0
   wait_for "typing this time."
   tmux -L "$socket" send-keys -t zu Space
