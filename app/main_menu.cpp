@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/data_files.h"
 #include "app/help_screen.h"
 #include "app/record_file.h"
 #include "app/time_report.h"
@@ -132,7 +133,7 @@ bool menuSession::openFiles() {
         getKey();
         return false;
     }
-    game.open("zugame.txt", std::ios::binary);
+    game.open(gameTextFileName(), std::ios::binary);
     if (!game.is_open()) {
         moveTo(10, 10);
         writeString("Error: game text can not open.");
