@@ -1,5 +1,5 @@
 // Scope guards that put the cursor and the text attribute back as they were, so the keyboard and the
-// hands can draw between a caller's own writes.
+// hands can draw between a caller's own writes; and the test for a cell they may draw in.
 #pragma once
 
 #include <cstdint>

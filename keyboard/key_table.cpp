@@ -25,7 +25,7 @@ std::int16_t fingerOfKind(std::int16_t kind) {
 }
 
 // Reads one key triple; a key past the table is read into scratch space so the numbers stay in step.
-void readKey(std::istream& in, int row, int column, int key) {
+void readKeyTriple(std::istream& in, int row, int column, int key) {
     keyEntry scratch[2]{};
     std::int16_t scratchFinger = 0;
     bool kept = key < maxKeys;
@@ -61,7 +61,7 @@ int readKeyTemplate(std::istream& in) {
         std::int16_t count = 0;
         readNumber(in, count);
         int first = keys;
-        for (int c = 1; c <= count; ++c) readKey(in, r, c, keys++);
+        for (int c = 1; c <= count; ++c) readKeyTriple(in, r, c, keys++);
         for (int k = first; k < keys; ++k) readColours(in, k);
     }
     for (std::int16_t& colour : fingerColour) readNumber(in, colour);
