@@ -10,6 +10,11 @@ ZU = os.environ.get("ZU_BINARY", os.path.join(os.path.dirname(__file__), "..", "
 DATA = os.environ.get("ZU_DATA", os.path.join(os.path.dirname(__file__), "..", "..", "data"))
 
 
+def bundled(name):
+    with open(os.path.join(DATA, name), "rb") as f:
+        return f.read()
+
+
 class ZuTestCase(unittest.TestCase):
     def setUp(self):
         self.sessions = []
