@@ -26,7 +26,7 @@ class Intro(e2e.ZuTestCase):
         lit = [c for row in rows[:25] for c in row if c.bg == 3]
         self.assertEqual(lit, [], "no key stays highlighted")
         blinking = [c.ch for row in rows[:25] for c in row if c.blink and c.ch != " "]
-        self.assertEqual("".join(blinking), "Press any key ...")
+        self.assertEqual("".join(blinking), "Pressanykey...")
         s.keys("x")
         self.assertTrue(s.wait_for("The total time you spent on practice was:"))
 
