@@ -198,6 +198,17 @@ TEST_F(LetterPracticeTest, EscWhileTypingGoesBackToTheLetterPrompt) {
     EXPECT_EQ(letters.elapsedSeconds(), 20u);
 }
 
+TEST_F(LetterPracticeTest, EachRunHandsOverOnlyItsOwnSeconds) {
+    std::string drill = repeated("as ", 26);
+    for (std::uint32_t seconds : {20u, 7u}) {
+        script::keys("as\r");
+        typeOver(drill, seconds * 1000);
+        script::keys("x\x1b\x1b");
+        EXPECT_TRUE(runLetters(letters));
+        EXPECT_EQ(letters.elapsedSeconds(), seconds);
+    }
+}
+
 TEST_F(LetterPracticeTest, EnterWhileTypingStartsTheSameDrillAgain) {
     std::string drill = repeated("kl ", 26);
     script::keys("kl\r");
