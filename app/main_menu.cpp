@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/data_files.h"
+#include "app/file_choice.h"
 #include "app/help_screen.h"
 #include "app/record_file.h"
 #include "app/time_report.h"
@@ -12,6 +13,10 @@
 #include "console/draw.h"
 #include "console/input.h"
 #include "console/random.h"
+#include "practice/course_practice.h"
+#include "practice/letter_practice.h"
+#include "practice/sentence_practice.h"
+#include "practice/text_practice.h"
 
 namespace zu {
 namespace {
@@ -93,17 +98,19 @@ public:
 
 private:
     bool openFiles();
+    void buildModes();
     void loop();
     void act(choice chosen);
+    void collectSeconds();
     void leave();
 
     tutorType& tutor;
-    char activeSampleName[64] = {};
-    std::ifstream sample;
+    sampleFiles samples;
     std::ifstream course;
     std::ifstream game;
-    bool sampleOpen = false;
     std::int16_t courseLine = 1;
+    std::unique_ptr<letterPractice> letter;
+    std::unique_ptr<coursePractice> courseMode;
 };
 
 menuSession* runningMenu = nullptr;
@@ -113,14 +120,13 @@ void saveOnLostTerminal() {
 }
 
 bool menuSession::openFiles() {
-    copyString(activeSampleName, tutor.sampleFileName);
-    sample.open(activeSampleName, std::ios::binary);
-    if (sample.is_open()) {
-        sampleOpen = true;
+    copyString(samples.activeSampleName, tutor.sampleFileName);
+    if (openSampleFile(samples.stream, samples.activeSampleName)) {
+        samples.sampleOpen = true;
     } else {
         moveTo(10, 10);
         writeString("Error: ");
-        writeString(activeSampleName);
+        writeString(samples.activeSampleName);
         writeString(" text can not open.");
         getKey();
     }
@@ -143,8 +149,27 @@ bool menuSession::openFiles() {
     return true;
 }
 
+void menuSession::buildModes() {
+    letter = std::make_unique<letterPractice>();
+    if (samples.sampleOpen) {
+        samples.sentence = std::make_unique<sentencePractice>(samples.stream);
+        samples.text = std::make_unique<textPractice>(samples.stream);
+    }
+    courseMode = std::make_unique<coursePractice>(course, courseLine);
+}
+
+// Seconds a mode gathered and has not handed over yet: only a run cut off by a lost terminal.
+void menuSession::collectSeconds() {
+    if (letter) tutor.runPracticeSeconds += letter->elapsedSeconds();
+    if (samples.sentence) tutor.runPracticeSeconds += samples.sentence->elapsedSeconds();
+    if (samples.text) tutor.runPracticeSeconds += samples.text->elapsedSeconds();
+    if (courseMode) tutor.runPracticeSeconds += courseMode->elapsedSeconds();
+}
+
 void menuSession::saveRecord(bool interactive) {
+    if (!interactive) collectSeconds();
     tutor.totalPracticeSeconds += tutor.runPracticeSeconds;
+    if (courseMode) courseLine = courseMode->currentLine();
     practiceRecord record{courseLine, tutor.totalPracticeSeconds};
     if (!writeRecord(tutor.recordFileName, record) && interactive) {
         moveTo(1, 1);
@@ -165,6 +190,7 @@ void menuSession::run() {
     getKey();
     if (!openFiles()) return;
     seedRandom(wallSeconds());
+    buildModes();
     runningMenu = this;
     setLostTerminalHook(saveOnLostTerminal);
     loop();
@@ -189,21 +215,39 @@ void menuSession::loop() {
 
 void menuSession::act(choice chosen) {
     switch (chosen) {
+        case choice::course:
+            courseMode->loadLines();
+            courseMode->run();
+            tutor.runPracticeSeconds += courseMode->elapsedSeconds();
+            break;
+        case choice::letter:
+            letter->run();
+            tutor.runPracticeSeconds += letter->elapsedSeconds();
+            break;
+        case choice::file: chooseSampleFile(samples); break;
         case choice::help:
             showHelp();
             getKey();
             break;
         case choice::sentence:
-            if (!sampleOpen) {
+            if (!samples.sampleOpen) {
                 showYellowMessage(15, 20, "Sorry, can not find the sample file, please select file.");
                 getKey();
+                break;
             }
+            samples.sentence->loadLines();
+            samples.sentence->run();
+            tutor.runPracticeSeconds += samples.sentence->elapsedSeconds();
             break;
         case choice::text:
-            if (!sampleOpen) {
+            if (!samples.sampleOpen) {
                 showYellowMessage(15, 20, "Sorry, can not find sample file, please select file.");
                 getKey();
+                break;
             }
+            samples.text->loadLines();
+            samples.text->run();
+            tutor.runPracticeSeconds += samples.text->elapsedSeconds();
             break;
         case choice::none:
             showYellowMessage(14, 20, "Please press number 0-7 or press initial letter in the menu.");
@@ -214,12 +258,19 @@ void menuSession::act(choice chosen) {
 }
 
 void menuSession::leave() {
+    samples.text.reset();
+    samples.sentence.reset();
+    courseMode.reset();
     clearScreen();
     setColour(14);
     moveTo(15, 10);
     showRunTime(tutor.runPracticeSeconds);
     getKey();
     clearScreen();
+    letter.reset();
+    game.close();
+    course.close();
+    samples.stream.close();
 }
 
 }  // namespace

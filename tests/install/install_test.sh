@@ -59,7 +59,9 @@ wait_for() {
 }
 
 ran_terminal=no
-if [ -e "$source/data/uk.key" ]; then
+bundled=yes
+for f in uk.key zu.txt zucourse.txt zugame.txt; do [ -e "$source/data/$f" ] || bundled=no; done
+if [ $bundled = yes ]; then
   empty="$scratch/empty"
   mkdir "$empty"
   tmux -L "$socket" -f /dev/null new-session -d -s zu -x 80 -y 25 -c "$empty" \
@@ -79,7 +81,7 @@ if [ -e "$source/data/uk.key" ]; then
   ran_terminal=yes
   echo "ok: installed zu ran from an empty folder through the intro, total time, menu and Exit"
 else
-  echo "note: no data/uk.key in the source, so the installed zu has nothing to run on"
+  echo "note: the bundled data is not complete in the source, so the installed zu has nothing to run on"
 fi
 
 # --- the Debian package --------------------------------------------------------------------
