@@ -1,0 +1,100 @@
+// The practice items through the main menu: their seconds add up into the record, the course place
+// carries over, and the File item brings sentence and text practice to a file chosen later.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/tutor_type.h"
+#include "keyboard/key_table.h"
+#include "tests/practice/practice_screen.h"
+#include "tests/support/script.h"
+#include "tests/support/temp_folder.h"
+
+namespace zu {
+namespace {
+
+constexpr int esc = 27, enter = 13;
+
+class MainMenuModesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        script::reset();
+        clearKeyTable();
+        std::istringstream keys(practice_test::keyTemplate);
+        readKeyTemplate(keys);
+        folder.write("zu.txt", "sample line\n");
+        folder.write("zucourse.txt", "one\ntwo\nthree\nfour\n");
+        folder.write("zugame.txt", "word\n");
+        folder.write("zu.rec", "2 100\n");
+    }
+
+    void runMenu() {
+        tutorType tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", 0);
+        tutor.mainMenu();
+        EXPECT_TRUE(script::queueEmpty());
+    }
+
+    // One letter-practice run: the letter a, the drill typed at one key per delayMs, then out.
+    void letterRun(std::uint32_t delayMs) {
+        script::key('2');
+        script::key('a');
+        script::key(enter);
+        for (int i = 0; i < 77; ++i) script::key(i % 2 == 0 ? 'a' : ' ', i == 0 ? 0 : delayMs);
+        script::key('x');
+        script::key(esc);
+        script::key(esc);
+    }
+
+    testing::TempFolder folder;
+};
+
+TEST_F(MainMenuModesTest, TwoLetterRunsAddTheirSecondsOnceAndExitWritesTheSum) {
+    script::key('x');
+    letterRun(100);  // 76 gaps of 100 ms: 7.6 s, 7 whole seconds
+    letterRun(50);   // 3.8 s: 3 whole seconds
+    script::key(esc);
+    script::probe([] { EXPECT_EQ(script::text(15, 10, 44), "You spent 0 Hr 0 Min 10 Sec typing this time"); });
+    script::key('x');
+    runMenu();
+    EXPECT_EQ(folder.read("zu.rec"), "2 110\n");
+}
+
+TEST_F(MainMenuModesTest, CourseLineChosenIsInTheRecordAfterExit) {
+    script::key('x');
+    script::key('1');
+    script::probe([] { EXPECT_EQ(script::text(4, 5, 19), "The current line: 2"); });
+    script::key(enter);
+    script::probe([] { EXPECT_EQ(script::text(2, 8, 5), "three"); });
+    script::key(esc);
+    script::key(esc);
+    script::key('e');
+    script::key('x');
+    runMenu();
+    EXPECT_EQ(folder.read("zu.rec"), "3 100\n");
+}
+
+TEST_F(MainMenuModesTest, FileChosenLaterEnablesSentenceAndTextPractice) {
+    std::remove("zu.txt");
+    folder.write("other.txt", "from the other file\n");
+    script::key('x');
+    script::key('x');  // the missing sample file's message
+    script::key('5');
+    script::keys("other.txt");
+    script::key(enter);
+    script::key('3');
+    script::probe([] {
+        EXPECT_EQ(script::text(2, 2, 17), "Sentence Practice");
+        EXPECT_EQ(script::text(2, 8, 19), "from the other file");
+    });
+    script::key(esc);
+    script::key('4');
+    script::key(enter);
+    script::probe([] { EXPECT_EQ(script::text(3, 2, 19), "from the other file"); });
+    script::key(esc);
+    script::key('0');
+    script::key('x');
+    runMenu();
+}
+
+}  // namespace
+}  // namespace zu
