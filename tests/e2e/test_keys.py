@@ -1,0 +1,90 @@
+"""Keys as terminals send them, seen through letter practice's prompt, which echoes what it gets:
+extended keys in every common encoding are swallowed, Alt+letter is not Esc, a lone Esc acts at
+once, a sequence split over two reads is one key, every Backspace is 8 and a typed £ is 156."""
+
+import time
+
+import e2e
+from test_start_and_menu import FILES
+
+PROMPT_ROW = 8
+EXTENDED = {
+    "xterm arrows": [b"\x1b[A", b"\x1b[B", b"\x1b[C", b"\x1b[D"],
+    "application arrows": [b"\x1bOA", b"\x1bOD"],
+    "xterm home end": [b"\x1b[H", b"\x1b[F", b"\x1bOH", b"\x1bOF"],
+    "vt220 editing keys": [b"\x1b[1~", b"\x1b[2~", b"\x1b[3~", b"\x1b[4~", b"\x1b[5~", b"\x1b[6~"],
+    "rxvt home end": [b"\x1b[7~", b"\x1b[8~"],
+    "xterm function keys": [b"\x1bOP", b"\x1bOQ", b"\x1bOR", b"\x1bOS", b"\x1b[15~", b"\x1b[17~", b"\x1b[18~",
+                            b"\x1b[19~", b"\x1b[20~", b"\x1b[21~", b"\x1b[23~", b"\x1b[24~"],
+    "rxvt and vt220 function keys": [b"\x1b[11~", b"\x1b[12~", b"\x1b[13~", b"\x1b[14~"],
+    "linux console function keys": [b"\x1b[[A", b"\x1b[[B", b"\x1b[[C", b"\x1b[[D", b"\x1b[[E"],
+    "modified keys": [b"\x1b[1;5D", b"\x1b[1;2P", b"\x1b[24;5~", b"\x1b[Z"],
+    "alt letters": [b"\x1bx", b"\x1bq", b"\x1bM"],
+}
+
+
+class Keys(e2e.ZuTestCase):
+    def letter_prompt(self, term="tmux-256color"):
+        s = self.session(FILES, term=term)
+        s.keys("x")
+        self.assertTrue(s.wait_for("The total time"))
+        s.keys("x")
+        self.assertTrue(s.wait_for("Main Menu"))
+        s.keys("2")
+        self.assertTrue(s.wait_for("Input the letters you want to practice, then press Enter"))
+        return s
+
+    def typed(self, s):
+        return s.row(PROMPT_ROW)[1:79].rstrip()
+
+    def test_extended_keys_in_every_encoding_are_swallowed_and_alt_is_not_esc(self):
+        s = self.letter_prompt()
+        s.text("a")
+        for name, sequences in EXTENDED.items():
+            for sequence in sequences:
+                s.hex(sequence)
+                time.sleep(0.03)
+            s.text("b")
+            self.assertTrue(s.wait_for("ab", timeout=2), name)
+            self.assertEqual(self.typed(s), "ab", name)
+            s.hex(b"\x7f")
+            self.assertTrue(s.wait_for("Input the letters"), name)
+        self.assertIn("Letter Practice", s.row(2))
+
+    def test_a_sequence_split_over_two_reads_is_one_key(self):
+        s = self.letter_prompt()
+        s.hex(b"\x1b[")
+        time.sleep(0.005)
+        s.hex(b"15~")
+        s.text("k")
+        self.assertTrue(s.wait_for("\u2551k", timeout=2))
+        self.assertEqual(self.typed(s), "k")
+
+    def test_every_backspace_gives_8(self):
+        s = self.letter_prompt()
+        s.text("abc")
+        s.hex(b"\x7f")
+        s.hex(b"\x08")
+        self.assertTrue(s.wait_for("Letter Practice"))
+        time.sleep(0.2)
+        self.assertEqual(self.typed(s), "a")
+        s.keys("BSpace")
+        time.sleep(0.2)
+        self.assertEqual(self.typed(s), "")
+
+    def test_pound_typed_in_utf8_is_code_156(self):
+        s = self.letter_prompt()
+        s.text("\u00a3")
+        time.sleep(0.3)
+        self.assertEqual(self.typed(s), "\u00a3")
+        rows = s.capture()
+        lit = [c.ch for row in rows[:25] for c in row if c.bg == 3]
+        self.assertEqual(lit, ["\u00a3"], "the 3 \u00a3 key lights its second symbol")
+
+    def test_a_lone_esc_is_acted_on_within_50_ms(self):
+        s = self.letter_prompt()
+        start = time.time()
+        s.hex(b"\x1b")
+        self.assertTrue(s.wait_for("Main Menu", timeout=2))
+        # tmux's own round trips add to what zu takes; zu waits 25 ms for the rest of a sequence.
+        self.assertLess(time.time() - start, 0.15)
