@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -57,11 +58,13 @@ void onCrash(int sig) {
     std::raise(sig);
 }
 
-std::uint32_t monotonicMs() {
+std::int64_t monotonicNs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    return std::uint32_t(std::uint64_t(ts.tv_sec) * 1000u + std::uint64_t(ts.tv_nsec) / 1000000u);
+    return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
+
+std::uint32_t monotonicMs() { return std::uint32_t(std::uint64_t(monotonicNs()) / 1000000u); }
 
 void ensureUtf8() {
     std::setlocale(LC_ALL, "");
@@ -271,13 +274,17 @@ KeyPress readKey() {
 
 std::uint32_t clockMs() { return monotonicMs(); }
 
+// The wait alone sets the time, to the nanosecond clock: the sound of a tone is handed over as the
+// device makes room and plays on from its buffer after the wait, never lengthening it.
 void waitMs(int ms) {
-    std::uint32_t start = monotonicMs();
+    std::int64_t end = monotonicNs() + std::int64_t(ms) * 1000000;
+    terminal::queueTone(ms);
     for (;;) {
-        std::uint32_t spent = monotonicMs() - start;
-        if (spent >= std::uint32_t(ms)) return;
-        int left = int(std::uint32_t(ms) - spent);
-        timespec limit{left / 1000, long(left % 1000) * 1000000L};
+        int feedAgain = terminal::feedTone();
+        std::int64_t left = end - monotonicNs();
+        if (left <= 0) return;
+        if (feedAgain >= 0) left = std::min(left, std::int64_t(feedAgain) * 1000000);
+        timespec limit{time_t(left / 1000000000), long(left % 1000000000)};
         if (ppoll(nullptr, 0, &limit, &runMask) < 0 && errno == EINTR) handleSignals();
     }
 }
