@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -258,6 +260,32 @@ TEST_F(WordSourceTest, ColumnWrapsPastTheRightEdge) {
     EXPECT_NEAR(share[1], 3.0 / 30, 0.01);
     EXPECT_GT(share[26], 0.0);
     EXPECT_EQ(share.count(27), 0u);
+}
+
+// The game text that comes with zu: every word fits, and the frequent groups hold shorter words
+// than the rare ones at 20 to 25.
+TEST(BundledGameTextTest, LoadsEveryWordIntoItsGroups) {
+    std::ifstream file(ZU_SOURCE_DIR "/data/zugame.txt", std::ios::binary);
+    ASSERT_TRUE(file);
+    std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::istringstream words(all);
+    int tokens = int(std::distance(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()));
+    std::istringstream text(all);
+    strikerSourceType source(text);
+    source.loadWords();
+    EXPECT_EQ(source.totalWords(), tokens);
+    EXPECT_GE(tokens, 1500);
+    auto groups = strikerSourceTestAccess::groups(source);
+    ASSERT_GE(groups.size(), 40u);
+    auto meanLength = [&](std::initializer_list<int> numbers) {
+        double letters = 0, count = 0;
+        for (int g : numbers)
+            for (const std::string& w : groups[std::size_t(g)]) letters += double(w.size()), ++count;
+        return letters / count;
+    };
+    EXPECT_LT(meanLength({0, 2, 3, 17, 18, 19}), 4.5);
+    EXPECT_GT(meanLength({20, 21, 22, 23}), 10.0);
+    for (const auto& group : groups) EXPECT_FALSE(group.empty());
 }
 
 }  // namespace
