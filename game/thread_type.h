@@ -1,6 +1,5 @@
-// The falling-words game: one play() runs games until the player declines another one. The words
-// come from strikerSourceType; the fall step and the ground are in ground_fall.cpp, keys and shots
-// in thread_keys.cpp, the status line and summary in thread_status.cpp.
+// The falling-words game: one play() runs games until the player declines another. The loop is in
+// thread_type.cpp, ground and fall step in ground_fall.cpp, keys in thread_keys.cpp, texts in thread_status.cpp.
 #pragma once
 
 #include <cstdint>

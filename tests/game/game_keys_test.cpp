@@ -192,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Hits, GameSpeedUpTest,
                                            SpeedUpCase{"Difficulty10After109", 10, 109, 564, 41},
                                            SpeedUpCase{"Difficulty10After110", 10, 110, 560, 40},
                                            SpeedUpCase{"Difficulty1After800", 1, 800, 400, 40}),
-                         [](const ::testing::TestParamInfo<SpeedUpCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SpeedUpCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct SummaryCase {
     const char* name;
@@ -214,17 +216,16 @@ TEST_P(GameSummaryTest, BoxShowsTheRatesOverTheWholeSecondsOfTheGame) {
     writeString("left of the box");
     access::showSummary(game);
 
-    const std::string frame = std::string(1, char(205));
-    std::string edge;
-    for (int i = 0; i < 21; ++i) edge += frame;
-    const char v = char(186);
+    const std::string edge(21, char(205));
+    const std::string side(1, char(186));
+    auto inBox = [&](const std::string& text) { return rows::with({{30, side}, {32, text}, {52, side}}); };
     EXPECT_EQ(script::row(9), rows::with({{1, "left of the box"}, {30, char(201) + edge + char(187)}}));
-    EXPECT_EQ(script::row(10), rows::with({{30, std::string(1, v) + "       SUMMARY" + std::string(7, ' ') + v}}));
-    EXPECT_EQ(script::row(11), rows::with({{30, std::string(1, v) + std::string(21, ' ') + v}}));
-    EXPECT_EQ(script::row(12), rows::with({{30, std::string(1, v)}, {32, std::string("WPM:            ") + c.wpm}, {52, std::string(1, v)}}));
-    EXPECT_EQ(script::row(13), rows::with({{30, std::string(1, v)}, {32, std::string("Expected WPM:   ") + c.expectedWpm}, {52, std::string(1, v)}}));
-    EXPECT_EQ(script::row(14), rows::with({{30, std::string(1, v)}, {32, std::string("Accuracy:       ") + c.accuracy + "%"}, {52, std::string(1, v)}}));
-    EXPECT_EQ(script::row(15), rows::with({{30, std::string(1, v) + std::string(21, ' ') + v}}));
+    EXPECT_EQ(script::row(10), inBox("      SUMMARY"));
+    EXPECT_EQ(script::row(11), inBox(""));
+    EXPECT_EQ(script::row(12), inBox(std::string("WPM:            ") + c.wpm));
+    EXPECT_EQ(script::row(13), inBox(std::string("Expected WPM:   ") + c.expectedWpm));
+    EXPECT_EQ(script::row(14), inBox(std::string("Accuracy:       ") + c.accuracy + "%"));
+    EXPECT_EQ(script::row(15), inBox(""));
     EXPECT_EQ(script::row(16), rows::with({{30, char(200) + edge + char(188)}}));
     int accuracyEnd = 32 + 16 + int(std::strlen(c.accuracy));
     EXPECT_EQ(script::attrs(14), rows::attrs(0x07, {{30, 52, 0x0d}, {32, accuracyEnd, 0x0a}}));

@@ -196,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, GameDifficultyTest,
                                            DifficultyCase{"ElevenKeeps3", "11", 3, 2750, 430, 110},
                                            DifficultyCase{"One", "1", 1, 3250, 510, 50},
                                            DifficultyCase{"Ten", "10", 10, 1000, 150, 320}),
-                         [](const ::testing::TestParamInfo<DifficultyCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DifficultyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GamePlayTest, DifficultyCarriesOverToTheNextGame) {
     useText("w\n");
