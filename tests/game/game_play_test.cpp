@@ -251,5 +251,16 @@ TEST_F(GamePlayTest, WordsSpawnWhileTheGameRunsAndAllAreDealtWith) {
     EXPECT_EQ(script::text(32, 13, 18), "Expected WPM:   " + std::to_string(8 * 60 / (script::now() / 1000)));
 }
 
+// One-letter words cost at most 10 points each, so the game only ends once its words are used up.
+TEST_F(GamePlayTest, GameOfDifficulty1AddsAtMost51Words) {
+    std::string many;
+    for (int i = 0; i < 300; ++i) many += "q ";
+    useText(many + "\n");
+    script::keys("1\r");
+    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_EQ(access::lost(game), 51u);
+    EXPECT_GT(access::score(game), 0);
+}
+
 }  // namespace
 }  // namespace zu
