@@ -13,6 +13,7 @@
 #include "console/draw.h"
 #include "console/input.h"
 #include "console/random.h"
+#include "game/thread_type.h"
 #include "practice/course_practice.h"
 #include "practice/letter_practice.h"
 #include "practice/sentence_practice.h"
@@ -111,6 +112,7 @@ private:
     std::int16_t courseLine = 1;
     std::unique_ptr<letterPractice> letter;
     std::unique_ptr<coursePractice> courseMode;
+    std::unique_ptr<threadType> gameMode;
 };
 
 menuSession* runningMenu = nullptr;
@@ -156,6 +158,7 @@ void menuSession::buildModes() {
         samples.text = std::make_unique<textPractice>(samples.stream);
     }
     courseMode = std::make_unique<coursePractice>(course, courseLine);
+    gameMode = std::make_unique<threadType>(game);
 }
 
 // Seconds a mode gathered and has not handed over yet: only a run cut off by a lost terminal.
@@ -225,6 +228,12 @@ void menuSession::act(choice chosen) {
             tutor.runPracticeSeconds += letter->elapsedSeconds();
             break;
         case choice::file: chooseSampleFile(samples); break;
+        case choice::game:
+            if (gameEnabled(tutor.displayMode)) {
+                gameMode->play();
+                setBackground(backgroundFor(tutor.displayMode));
+            }
+            break;
         case choice::help:
             showHelp();
             getKey();
@@ -261,6 +270,7 @@ void menuSession::leave() {
     samples.text.reset();
     samples.sentence.reset();
     courseMode.reset();
+    gameMode.reset();
     clearScreen();
     setColour(14);
     moveTo(15, 10);
