@@ -26,6 +26,7 @@ EXTENDED = {
 class Keys(e2e.ZuTestCase):
     def letter_prompt(self, term="tmux-256color"):
         s = self.session(FILES, term=term)
+        self.assertTrue(s.wait_for("Press any key"))
         s.keys("x")
         self.assertTrue(s.wait_for("The total time"))
         s.keys("x")

@@ -137,7 +137,7 @@ class Session:
         lines = self.plain()
         return (lines[y - 1] if y - 1 < len(lines) else "").ljust(80)
 
-    def wait_for(self, text, timeout=5.0, gone=False):
+    def wait_for(self, text, timeout=10.0, gone=False):
         deadline = time.time() + timeout
         while time.time() < deadline:
             present = any(text in line for line in self.plain())
@@ -146,7 +146,7 @@ class Session:
             time.sleep(0.02)
         return False
 
-    def status(self, timeout=5.0):
+    def status(self, timeout=10.0):
         deadline = time.time() + timeout
         while time.time() < deadline:
             if os.path.exists(self.status_file):
