@@ -89,7 +89,8 @@ def parse_pane(text, width=80):
 class Session:
     def __init__(self, zu, files=None, args=(), term="tmux-256color", width=80, height=25, env=None, shell=False):
         self.folder = tempfile.mkdtemp(prefix="zu-e2e-")
-        self.socket = "zu-e2e-%d-%d" % (os.getpid(), id(self))
+        # Named after the unique folder: a server just killed may still hold an old name for a moment.
+        self.socket = os.path.basename(self.folder)
         for name, content in (files or {}).items():
             mode = "wb" if isinstance(content, bytes) else "w"
             with open(os.path.join(self.folder, name), mode) as f:
