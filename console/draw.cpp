@@ -61,6 +61,12 @@ void echoWrongKey(int ch) {
     setAttribute(saved);
 }
 
+void eraseLastCell() {
+    writeChar(8);
+    writeChar(' ');
+    writeChar(8);
+}
+
 char* copyString(char* dst, const char* src) {
     char* out = dst;
     while ((*out++ = *src++) != '\0') {

@@ -2,17 +2,12 @@
 #include "console/input.h"
 
 #include "console/console.h"
+#include "console/draw.h"
 
 namespace zu {
 namespace {
 constexpr int keyEsc = 27, keyEnter = 13, keyBackspace = 8;
 constexpr int maxDigits = 12;
-
-void eraseLastCell() {
-    writeChar(keyBackspace);
-    writeChar(' ');
-    writeChar(keyBackspace);
-}
 }  // namespace
 
 int getKey(std::int16_t& key) {

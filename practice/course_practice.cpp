@@ -9,7 +9,7 @@
 namespace zu {
 namespace {
 constexpr int keyEnter = 13, keyEsc = 27;
-constexpr int titleColour = 14, frameColour = 9, messageColour = 7, placeColour = 2;
+constexpr int messageColour = 7, placeColour = 2;
 constexpr int promptColour = 3, endColour = 14, jumpColour = 10, numberColour = 15;
 constexpr int promptX = 4, placeY = 5, promptY = 6, noticeY = 9;
 
@@ -30,11 +30,7 @@ coursePractice::coursePractice(std::istream& course, std::int16_t startLine)
     : table(course), courseLine(startLine) {}
 
 void coursePractice::showTitle() {
-    setColour(titleColour);
-    moveTo(titleX, titleY);
-    writeString("Course");
-    setColour(frameColour);
-    drawBox(1, 1, 80, 24);
+    showTitleIn("Course");
 }
 
 std::int16_t coursePractice::inRange(std::int16_t line) const {

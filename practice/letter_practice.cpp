@@ -10,7 +10,7 @@
 namespace zu {
 namespace {
 constexpr int keyBackspace = 8, keyEnter = 13, keyEsc = 27, firstPrintable = 32;
-constexpr int titleColour = 14, frameColour = 9, letterColour = 10, exitColour = 15, promptColour = 13;
+constexpr int letterColour = 10, exitColour = 15, promptColour = 13;
 constexpr int drillWidth = 78;
 constexpr int exitNoteX = 30, exitNoteWidth = 22;
 
@@ -18,17 +18,11 @@ std::int16_t code(char c) { return std::uint8_t(c); }
 }  // namespace
 
 void letterPractice::showTitle() {
-    setColour(titleColour);
-    moveTo(titleX, titleY);
-    writeString("Letter Practice");
-    setColour(frameColour);
-    drawBox(1, 1, 80, 24);
+    showTitleIn("Letter Practice");
 }
 
 void letterPractice::removeLastLetter(int& count) {
-    writeChar(keyBackspace);
-    writeChar(' ');
-    writeChar(keyBackspace);
+    eraseLastCell();
     --count;
     // Another choice of the same character keeps its key lit; the comparison is exact, so "a" does
     // not keep "A" lit although both show on one key.

@@ -61,9 +61,7 @@ std::int16_t linePractice::typeLine() {
             }
             ++pos;
         } else if (key == keyBackspace && pos > 0) {
-            writeChar(keyBackspace);
-            writeChar(' ');
-            writeChar(keyBackspace);
+            eraseLastCell();
             --pos;
         }
     } while (pos < len && key != keyEsc && key != keyEnter);
@@ -111,6 +109,14 @@ void linePractice::showStats() {
         setColour(speedNoteColour);
         writeString(" Could you really type so fast?");
     }
+}
+
+void linePractice::showTitleIn(const char* title) {
+    setColour(14);
+    moveTo(titleX, titleY);
+    writeString(title);
+    setColour(9);
+    drawBox(1, 1, 80, 24);
 }
 
 std::uint32_t linePractice::elapsedSeconds() {

@@ -33,6 +33,8 @@ public:
 protected:
     // Not virtual: the modes are owned by their concrete type, never deleted through this base.
     ~linePractice() = default;
+    // Every mode's title: its name in yellow at the title place, in a light blue frame.
+    void showTitleIn(const char* title);
 
     char text[textSize] = {};
     keyboard board;

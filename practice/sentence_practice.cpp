@@ -8,17 +8,13 @@
 
 namespace zu {
 namespace {
-constexpr int titleColour = 14, frameColour = 9, messageColour = 7;
+constexpr int messageColour = 7;
 }  // namespace
 
 sentencePractice::sentencePractice(std::istream& sample) : table(sample) {}
 
 void sentencePractice::showTitle() {
-    setColour(titleColour);
-    moveTo(titleX, titleY);
-    writeString("Sentence Practice");
-    setColour(frameColour);
-    drawBox(1, 1, 80, 24);
+    showTitleIn("Sentence Practice");
 }
 
 std::int16_t sentencePractice::nextLine() {

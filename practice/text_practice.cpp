@@ -8,6 +8,7 @@
 #include "console/draw.h"
 #include "console/input.h"
 #include "console/random.h"
+#include "practice/empty_sample.h"
 
 namespace zu {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::int16_t defaultPassageLines = 10;
 constexpr int startToneHz = 500, startToneMs = 50;
 constexpr int fastKeysPerMinute = 1000;
 
-constexpr int colourMessage = 14, colourQuestion = 10, colourEntry = 15, colourRuler = 13;
+constexpr int colourQuestion = 10, colourEntry = 15, colourRuler = 13;
 constexpr int colourRowNumber = 7, colourPageLine = 10, colourNotice = 9, colourRight = 15;
 constexpr int colourStats = 13, colourTooFast = 14, colourCount = 13;
 
@@ -97,10 +98,7 @@ void textPractice::showStats() {
 
 void textPractice::run() {
     if (table.count() == 0) {
-        clearScreen();
-        setColour(colourMessage);
-        writeAt(4, 10, "Sorry, the sample file may be empty.");
-        readKeyPress();
+        showEmptySampleNotice();
         return;
     }
     started = false;
@@ -188,9 +186,7 @@ void textPractice::typePageLine(int k) {
             if (!started) startPassage();
             ++i;
         } else if (key == keyBackspace && i > 0) {
-            writeChar(keyBackspace);
-            writeChar(' ');
-            writeChar(keyBackspace);
+            eraseLastCell();
             --i;
         }
     } while (i < length && key != keyEsc && key != keyEnter);
