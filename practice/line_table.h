@@ -24,6 +24,9 @@ public:
     const char* line(int index) const { return lines[index]; }
 
 private:
+    void release();
+    void readEntries(std::streambuf& bytes);
+
     char* lines[maxLines] = {};
     std::uint16_t lineCount = 0;
     std::istream* source;

@@ -1,0 +1,89 @@
+// Loading a line table: the raw bytes of the stream's buffer read as DOS text and cut into entries
+// of at most 78 characters. Reading stops as soon as the table is full, whatever the file's size.
+#include "practice/line_table.h"
+
+#include <new>
+#include <streambuf>
+#include <string>
+
+namespace zu {
+namespace {
+constexpr int maxLineLength = lineBufferSize - 2;
+constexpr int lineFeed = 10, carriageReturn = 13, endOfFileMark = 26;
+constexpr int endOfBytes = std::char_traits<char>::eof();
+
+// Bytes of a file in DOS text mode: carriage returns vanish wherever they stand and Ctrl-Z ends the
+// file. A byte is only taken from the buffer when asked for, so nothing is read ahead.
+class dosText {
+public:
+    explicit dosText(std::streambuf& bytes) : bytes(bytes) {}
+
+    int peek() {
+        while (!ended) {
+            int c = bytes.sgetc();
+            if (c == endOfBytes || c == endOfFileMark)
+                ended = true;
+            else if (c == carriageReturn)
+                bytes.sbumpc();
+            else
+                return c;
+        }
+        return endOfBytes;
+    }
+    void take() { bytes.sbumpc(); }
+
+private:
+    std::streambuf& bytes;
+    bool ended = false;
+};
+}  // namespace
+
+lineTable::lineTable(std::istream& source) : source(&source) {}
+
+lineTable::~lineTable() { release(); }
+
+void lineTable::release() {
+    for (int i = 0; i < lineCount; ++i) {
+        delete[] lines[i];
+        lines[i] = nullptr;
+    }
+    lineCount = 0;
+}
+
+std::int16_t lineTable::loadLines() {
+    if (!reload) return 1;
+    release();
+    reload = 0;
+    // Both sample tables share one stream: neither may depend on where the other left it.
+    source->clear();
+    source->seekg(0);
+    if (!source->fail() && source->rdbuf()) readEntries(*source->rdbuf());
+    return lineCount > 0 ? 1 : 0;
+}
+
+void lineTable::readEntries(std::streambuf& bytes) {
+    dosText text(bytes);
+    // A full entry always leaves the rest of its line as the next entry, even when that rest is
+    // empty, so a line of 78 characters gives the same entries with or without a line feed after it.
+    bool restOfLineDue = false;
+    while (lineCount < maxLines && (restOfLineDue || text.peek() != endOfBytes)) {
+        char* entry = new (std::nothrow) char[lineBufferSize];
+        if (!entry) return;
+        int length = 0;
+        for (int c = text.peek(); c != endOfBytes && length < maxLineLength; c = text.peek()) {
+            text.take();
+            if (c == lineFeed) break;
+            entry[length++] = char(c);
+        }
+        entry[length] = '\0';
+        restOfLineDue = length == maxLineLength;
+        lines[lineCount++] = entry;
+    }
+}
+
+void lineTable::setSource(std::istream& source) {
+    this->source = &source;
+    reload = 1;
+}
+
+}  // namespace zu

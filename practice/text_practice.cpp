@@ -1,0 +1,208 @@
+// The passage is chosen once per run; pages come from it in order and every page line is typed on
+// its own row. Figures count the characters of the lines, not the keys pressed.
+#include "practice/text_practice.h"
+
+#include <cstring>
+
+#include "console/console.h"
+#include "console/draw.h"
+#include "console/input.h"
+#include "console/random.h"
+
+namespace zu {
+namespace {
+constexpr int keyBackspace = 8, keyEnter = 13, keyEsc = 27, keySpace = 32;
+constexpr std::int16_t defaultPassageLines = 10;
+constexpr int startToneHz = 500, startToneMs = 50;
+constexpr int fastKeysPerMinute = 1000;
+
+constexpr int colourMessage = 14, colourQuestion = 10, colourEntry = 15, colourRuler = 13;
+constexpr int colourRowNumber = 7, colourPageLine = 10, colourNotice = 9, colourRight = 15;
+constexpr int colourStats = 13, colourTooFast = 14;
+
+constexpr const char* ruler = "----+----+----+----+----+----+----+----+----+----+----+----+----+----+----+";
+
+// A word begins at every character other than a space that opens the line or follows a space.
+std::uint32_t wordsIn(const char* text) {
+    std::uint32_t count = 0;
+    for (int i = 0; text[i] != '\0'; ++i)
+        if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) ++count;
+    return count;
+}
+
+void writeAt(int x, int y, const char* text) {
+    moveTo(x, y);
+    writeString(text);
+}
+}  // namespace
+
+textPractice::textPractice(std::istream& sample) : table(sample) {}
+
+std::uint32_t textPractice::elapsedSeconds() {
+    std::uint32_t seconds = totalSeconds;
+    totalSeconds = 0;
+    return seconds;
+}
+
+std::int16_t textPractice::choosePassage(std::int16_t n) {
+    std::int32_t count = table.count();
+    std::int32_t start = randomBelow(count);
+    // A start too near the end moves back so that the passage ends with the table's last line.
+    if (start + n > count) start = count - n;
+    if (start < 0) start = 0;
+    std::int16_t j = 0;
+    while (j < n && start < count) passage[j++] = table.line(start++);
+    passageLength = j;
+    return 1;
+}
+
+std::int16_t textPractice::nextPage() {
+    std::int16_t i = 0;
+    while (i < pageSize && passagePos < std::uint32_t(passageLength)) page[i++] = passage[passagePos++];
+    pageLength = i;
+    return 1;
+}
+
+void textPractice::showPage() {
+    for (int i = 0; i < pageLength; ++i) {
+        setColour(colourRowNumber);
+        moveTo(pageX - 2, pageY + i);
+        printNumber((i + 1) % 10);
+        setColour(colourPageLine);
+        writeAt(pageX, pageY + i, page[i]);
+    }
+}
+
+void textPractice::showStats() {
+    if (typedKeys == 0) return;
+    clearToRowEnd(statX, statY);
+    std::uint32_t keysPerMinute = std::uint32_t(double(typedKeys * 60u) / passageSeconds);
+    std::uint32_t wordsPerMinute = std::uint32_t(double(words * 60u) / passageSeconds);
+    std::uint32_t accuracy = (typedKeys - wrongKeys) * 100u / typedKeys;
+    setColour(colourStats);
+    writeAt(statX, statY, "Keys/min: ");
+    printNumber(std::int32_t(keysPerMinute));
+    writeString("  Accuracy: ");
+    printNumber(std::int32_t(accuracy));
+    writeString("%");
+    writeString("  WPM: ");
+    printNumber(std::int32_t(wordsPerMinute));
+    writeString("  Words: ");
+    printNumber(std::int32_t(words));
+    if (keysPerMinute >= fastKeysPerMinute) {
+        setColour(colourTooFast);
+        writeAt(statX + 2, statY + 1, " Could you really type so fast?");
+    }
+}
+
+void textPractice::run() {
+    if (table.count() == 0) {
+        clearScreen();
+        setColour(colourMessage);
+        writeAt(4, 10, "Sorry, the sample file may be empty.");
+        readKeyPress();
+        return;
+    }
+    started = false;
+    typedKeys = wrongKeys = words = 0;
+    watch.setElapsed(0);
+    loadLines();
+    passagePos = 0;
+    lastKey = 0;
+
+    setColour(colourQuestion);
+    writeAt(10, 12, "How many lines would you practise?");
+    drawBox(10, 13, 23, 15);
+    setColour(colourEntry);
+    moveTo(11, 14);
+    std::int16_t n = 0;
+    inputNumber(n);
+    if (n < 1)
+        n = defaultPassageLines;
+    else if (n > std::int32_t(table.count()))
+        n = std::int16_t(table.count());
+    choosePassage(n);
+    linesToCome = passageLength;
+
+    do {
+        clearScreen();
+        setColour(colourRuler);
+        writeAt(3, 1, ruler);
+        nextPage();
+        if (pageLength > 0) {
+            showPage();
+            moveTo(26, pageY + 11);
+            linesToCome -= pageLength;
+            if (linesToCome > 0) {
+                setColour(colourNotice);
+                writeString("-------- There are more ");
+                setColour(colourRuler);
+                printNumber(linesToCome);
+                setColour(colourNotice);
+                writeString(" lines to go on ---->>>");
+            }
+            setColour(colourRuler);
+            writeAt(3, pageY + 12, ruler);
+            setColour(colourRowNumber);
+            for (int k = 0; k < pageLength && lastKey != keyEsc; ++k) typePageLine(k);
+        }
+        clearScreen();
+    } while (pageLength > 0 && lastKey != keyEsc);
+
+    if (started) {
+        watch.stop();
+        passageSeconds = watch.readMs() / 1000.0;
+        totalSeconds = std::uint32_t(totalSeconds + passageSeconds);
+    }
+    if (lastKey != keyEsc) {
+        showStats();
+        readKeyPress();
+    }
+}
+
+void textPractice::startPassage() {
+    beep(startToneHz, startToneMs);
+    watch.start();
+    started = true;
+}
+
+void textPractice::typePageLine(int k) {
+    const char* text = page[k];
+    int length = int(std::strlen(text));
+    words += wordsIn(text);
+    for (int i = 0; i < length; ++i) marks[i] = 0;
+    moveTo(typeX, typeY + k);
+    int i = 0;
+    int key = 0;
+    do {
+        key = getKey();
+        if (key >= keySpace) {
+            if (key == static_cast<unsigned char>(text[i])) {
+                setColour(colourRight);
+                writeChar(key);
+                marks[i] = 1;
+            } else {
+                echoWrongKey(key);
+                marks[i] = 0;
+            }
+            if (!started) startPassage();
+            ++i;
+        } else if (key == keyBackspace && i > 0) {
+            writeChar(keyBackspace);
+            writeChar(' ');
+            writeChar(keyBackspace);
+            --i;
+        }
+    } while (i < length && key != keyEsc && key != keyEnter);
+    lastKey = key;
+
+    if (key == keyEnter && !started) startPassage();
+    typedKeys += std::uint32_t(length);
+    if (key != keyEsc)
+        for (int j = 0; j < length; ++j)
+            if (marks[j] == 0) ++wrongKeys;
+    if (key != keyEnter && key != keyEsc) readKeyPress();
+    if (key == keyEnter && i < length) writeString("...");
+}
+
+}  // namespace zu
