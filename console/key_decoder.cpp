@@ -144,7 +144,8 @@ Parse parseCsi(const std::string& b, std::size_t at) {
 Parse parseSs3(const std::string& b, std::size_t at) {
     std::size_t i = at + 2;
     int modifier = 0;
-    for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i) modifier = modifier * 10 + (b[i] - '0');
+    for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i)
+        if (modifier < 10000) modifier = modifier * 10 + (b[i] - '0');
     if (i >= b.size()) return {Parse::incomplete, 0, {}};
     return {Parse::done, i + 1 - at, extendedKey(scanFor(namedByFinal(b[i]), modifier))};
 }

@@ -1,0 +1,60 @@
+// Garbage from the terminal: broken, overlong and endless sequences give only the keys around them,
+// and the decoder holds no more than the key it is still waiting to complete.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/key_decoder.h"
+
+namespace zu {
+namespace {
+
+std::string keysOf(KeyDecoder& decoder, bool complete) {
+    std::string out;
+    while (auto press = decoder.next(complete)) {
+        if (press->code == 0)
+            out += "<" + std::to_string(press->scan) + ">";
+        else
+            out += char(press->code);
+    }
+    return out;
+}
+
+void feed(KeyDecoder& decoder, const std::string& bytes) {
+    decoder.feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+struct TerminalCase {
+    const char* name;
+    std::string bytes;
+    std::string keys;  // extended keys as <scan>
+};
+void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
+
+class TerminalGarbage : public ::testing::TestWithParam<TerminalCase> {};
+
+TEST_P(TerminalGarbage, GivesOnlyTheKeysAroundIt) {
+    KeyDecoder decoder;
+    feed(decoder, GetParam().bytes);
+    std::string keys = keysOf(decoder, false);
+    keys += keysOf(decoder, true);
+    EXPECT_EQ(keys, GetParam().keys);
+    EXPECT_FALSE(decoder.hasBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, TerminalGarbage,
+    ::testing::Values(
+        TerminalCase{"Ss3WithFortyDigitModifier", "\x1bO" + std::string(40, '1') + "ta", "a"},
+        TerminalCase{"CsiWithFortyDigitParameter", "\x1b[" + std::string(40, '9') + "~a", "a"},
+        TerminalCase{"EightBitCsiByte", "\x9b" "31mz", "31mz"},
+        TerminalCase{"NulBytes", std::string(5, '\0') + "a", "a"},
+        TerminalCase{"OverlongUtf8", "\xc0\xafz", "z"},
+        TerminalCase{"Utf8Surrogate", "\xed\xa0\x80z", "z"},
+        TerminalCase{"Utf8CutByEsc", "\xe2\x96\x1b[Az", "<72>z"},
+        TerminalCase{"EscapesInARow", "\x1b\x1b\x1b", "\x1b\x1b\x1b"}),
+    [](const ::testing::TestParamInfo<TerminalCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zu
