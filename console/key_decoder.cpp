@@ -190,10 +190,9 @@ Parse parseUtf8(const std::string& b, std::size_t at, bool complete) {
 }  // namespace
 
 void KeyDecoder::feed(const std::uint8_t* bytes, std::size_t count) {
-    if (start > 0 && start == buffer.size()) {
-        buffer.clear();
-        start = 0;
-    }
+    // Reads that end inside a key would otherwise keep every byte taken before them.
+    buffer.erase(0, start);
+    start = 0;
     buffer.append(reinterpret_cast<const char*>(bytes), count);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/key_decoder.h"
+#include "tests/support/resource_use.h"
 
 namespace zu {
 namespace {
@@ -55,6 +56,23 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalCase{"Utf8CutByEsc", "\xe2\x96\x1b[Az", "<72>z"},
         TerminalCase{"EscapesInARow", "\x1b\x1b\x1b", "\x1b\x1b\x1b"}),
     [](const ::testing::TestParamInfo<TerminalCase>& info) { return std::string(info.param.name); });
+
+constexpr std::uint64_t megabyte = 1 << 20;
+
+// Reads that each end inside a key, as held-down arrows can give, keep only that key's start.
+TEST(TerminalFlood, ReadsEndingInsideAKeyDoNotPileUp) {
+    KeyDecoder decoder;
+    std::uint64_t before = testing::residentBytes();
+    feed(decoder, "\x1b");
+    std::string arrows;
+    for (int i = 0; i < 2'000'000; ++i) {
+        feed(decoder, "[A\x1b");
+        if (keysOf(decoder, false) != "<72>") arrows += "!";
+    }
+    EXPECT_LT(testing::residentBytes(), before + 2 * megabyte);
+    EXPECT_EQ(arrows, "");
+    EXPECT_EQ(keysOf(decoder, true), "\x1b");
+}
 
 }  // namespace
 }  // namespace zu
