@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TerminalCase{"Ss3WithFortyDigitModifier", "\x1bO" + std::string(40, '1') + "ta", "a"},
         TerminalCase{"CsiWithFortyDigitParameter", "\x1b[" + std::string(40, '9') + "~a", "a"},
+        TerminalCase{"CsiWithThousandSeparators", "\x1b[" + std::string(1000, ';') + "Aa", "a"},
+        TerminalCase{"Ss3WithThousandDigits", "\x1bO" + std::string(1000, '5') + "Pa", "a"},
+        TerminalCase{"OverLongSequenceThenArrow", "\x1b[" + std::string(40, '0') + "m\x1b[A", "<72>"},
         TerminalCase{"EightBitCsiByte", "\x9b" "31mz", "31mz"},
         TerminalCase{"NulBytes", std::string(5, '\0') + "a", "a"},
         TerminalCase{"OverlongUtf8", "\xc0\xafz", "z"},
@@ -58,6 +61,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TerminalCase>& info) { return std::string(info.param.name); });
 
 constexpr std::uint64_t megabyte = 1 << 20;
+
+// A terminal that keeps sending parameter bytes after ESC [ never ends its key: what is kept of it
+// stays small and the time stays linear in what was read.
+TEST(TerminalFlood, EndlessSequenceIsNotKept) {
+    KeyDecoder decoder;
+    std::uint64_t before = testing::residentBytes();
+    const std::string digits(4096, '1');
+    feed(decoder, "\x1b[");
+    std::string keys;
+    for (int i = 0; i < 4096; ++i) {
+        feed(decoder, digits);
+        keys += keysOf(decoder, false);
+    }
+    EXPECT_LT(testing::residentBytes(), before + 2 * megabyte);
+    feed(decoder, "~a");
+    EXPECT_EQ(keys + keysOf(decoder, false), "a");
+}
+
+TEST(TerminalFlood, OverLongSequenceCutShortKeepsTheNextKey) {
+    KeyDecoder decoder;
+    feed(decoder, "\x1b[" + std::string(100, '1'));
+    EXPECT_EQ(keysOf(decoder, false), "");
+    EXPECT_TRUE(decoder.hasBytes());
+    EXPECT_EQ(keysOf(decoder, true), "");
+    EXPECT_FALSE(decoder.hasBytes());
+    feed(decoder, "a");
+    EXPECT_EQ(keysOf(decoder, false), "a");
+}
 
 // Reads that each end inside a key, as held-down arrows can give, keep only that key's start.
 TEST(TerminalFlood, ReadsEndingInsideAKeyDoNotPileUp) {
