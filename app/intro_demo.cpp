@@ -1,8 +1,74 @@
-// The intro: reads the keyboard template, then plays a to z on the keyboard and the hands.
+// The intro: reads the keyboard template, then plays a to z on the keyboard and the hands; a waiting
+// key cuts it short and is left for the start-up to read.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
 #include "app/tutor_type.h"
+#include "console/console.h"
+#include "console/input.h"
+#include "keyboard/bipalm.h"
+#include "keyboard/key_table.h"
+#include "keyboard/keyboard.h"
 
 namespace zu {
+namespace {
+constexpr int keyboardX = 3, keyboardY = 12;
+constexpr int handsLeftX = 2, handsRightX = 79, handsBaseY = 23;
+constexpr int lettersX = 2, lettersY = 10, typedY = 11;
+constexpr int lettersColour = 10, typedColour = 15;
+constexpr int toneHz = 400, toneMs = 20;
+// The pause after a letter shortens by a millisecond a letter: 123 ms after a, 98 ms after z.
+constexpr int pauseBase = 220;
+constexpr int errorX = 10, errorY = 10;
 
-void tutorType::introDemo() {}
+void stopOnKey() {
+    if (keyWaiting()) throw keypressed{};
+}
+
+// A directory opens as a stream on Linux but cannot be read, so it counts as not opened.
+bool openTemplate(std::ifstream& in, const char* name) {
+    in.open(name);
+    std::error_code ignored;
+    return in.is_open() && !std::filesystem::is_directory(name, ignored);
+}
+
+[[noreturn]] void cannotOpen(const char* name) {
+    std::string message = std::string("Error: ") + name + " can not open keyboard template --Quit now";
+    moveTo(errorX, errorY);
+    writeString(message.c_str());
+    endProgram(1, message);
+}
+}  // namespace
+
+void tutorType::introDemo() {
+    std::ifstream templateFile;
+    if (!openTemplate(templateFile, keyTemplateFileName)) cannotOpen(keyTemplateFileName);
+    readKeyTemplate(templateFile);
+    templateFile.close();
+
+    keyboard keys(keyboardX, keyboardY);
+    bipalm hands(handsLeftX, handsBaseY, handsRightX, handsBaseY);
+    stopOnKey();
+    keys.drawKeys();
+    hands.drawHands();
+    setColour(lettersColour);
+    moveTo(lettersX, lettersY);
+    writeString("abcdefghijklmnopqrstuvwxyz");
+    setColour(typedColour);
+    moveTo(lettersX, typedY);
+    for (int c = 'a'; c <= 'z'; ++c) {
+        stopOnKey();
+        keys.moveHighlight(std::int16_t(c));
+        hands.lightFingerFor(std::int16_t(c));
+        writeChar(c);
+        beep(toneHz, toneMs);
+        stopOnKey();
+        waitMs(pauseBase - c);
+    }
+    keys.moveHighlight(' ');
+    hands.unlightFinger();
+}
 
 }  // namespace zu

@@ -1,29 +1,15 @@
 // The two on-screen hands: ten finger bars, one of them highlighted. The hands leave the cursor
-// where it was; a finger alone moves it, so fingers are drawn only through the hands.
+// where it was and find a character's finger through the key table.
 #pragma once
 
 #include <cstdint>
 
+#include "keyboard/finger.h"
 #include "keyboard/key_table.h"
 
 namespace zu {
 
-inline constexpr int barChar = 178;
 extern const std::int16_t fingerLength[fingerCount];
-
-class finger {
-public:
-    finger(std::int16_t x, std::int16_t y, std::int16_t length, std::int16_t colour);
-    void draw();
-    void drawBlinking();
-
-private:
-    void drawIn(int colour);
-    std::int16_t x;
-    std::int16_t y;
-    std::int16_t length;
-    std::int16_t colour;
-};
 
 class bipalm {
 public:
@@ -33,6 +19,7 @@ public:
     bipalm& operator=(const bipalm&) = delete;
 
     void drawHands();
+    // A number outside 0-9 (a key the template gave no finger) changes nothing.
     void lightFinger(std::int16_t n);
     void unlightFinger();
     void lightFingerFor(std::int16_t c);

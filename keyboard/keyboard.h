@@ -19,10 +19,14 @@ public:
     void restoreKey(std::int16_t c);
     void moveHighlight(std::int16_t c);
 
+    // Screen cell of a key table entry; column 0 when the template puts it off the screen, and
+    // such a key is never drawn.
     std::int16_t column(int entry) const { return keyPos[entry][0]; }
     std::int16_t row(int entry) const { return keyPos[entry][1]; }
 
 private:
+    void writeKey(std::int16_t c, bool lit);
+
     std::int16_t originX;
     std::int16_t originY;
     std::int16_t keyPos[maxKeyEntries][2];

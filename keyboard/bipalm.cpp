@@ -1,0 +1,59 @@
+// The hands: placing the ten fingers, drawing them, and the one blinking finger; the bars themselves
+// are finger's.
+#include "keyboard/bipalm.h"
+
+#include "keyboard/kept_state.h"
+
+namespace zu {
+
+const std::int16_t fingerLength[fingerCount] = {2, 4, 6, 5, 3, 2, 4, 6, 5, 3};
+
+namespace {
+constexpr int leftLittle = 4;
+constexpr int rightLittle = 9;
+constexpr int barSpacing = 2;
+}  // namespace
+
+bipalm::bipalm(std::int16_t lx, std::int16_t ly, std::int16_t rx, std::int16_t ry)
+    : leftX(lx), leftY(ly), rightX(rx), rightY(ry) {
+    for (int n = leftLittle; n >= 0; --n)
+        fingers[n] = new finger(std::int16_t(leftX + barSpacing * (leftLittle - n)), leftY, fingerLength[n],
+                                fingerColour[n]);
+    for (int n = rightLittle; n >= spaceFinger; --n)
+        fingers[n] = new finger(std::int16_t(rightX - barSpacing * (rightLittle - n)), rightY, fingerLength[n],
+                                fingerColour[n]);
+}
+
+bipalm::~bipalm() {
+    for (finger* f : fingers) delete f;
+}
+
+void bipalm::drawHands() {
+    keptCursor cursor;
+    for (finger* f : fingers) f->draw();
+}
+
+void bipalm::lightFinger(std::int16_t n) {
+    if (n < 0 || n >= fingerCount) return;
+    keptCursor cursor;
+    fingers[litFinger]->draw();
+    litFinger = n;
+    fingers[n]->drawBlinking();
+}
+
+void bipalm::unlightFinger() {
+    keptCursor cursor;
+    fingers[litFinger]->draw();
+}
+
+void bipalm::lightFingerFor(std::int16_t c) {
+    if (c == ' ') {
+        lightFinger(spaceFinger);
+        return;
+    }
+    if (c < firstKeyCode) return;
+    int entry = findKeyEntry(c);
+    if (entry >= 0) lightFinger(keyTable.keyFinger[entry / 2]);
+}
+
+}  // namespace zu

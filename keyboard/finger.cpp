@@ -1,0 +1,30 @@
+// Drawing one finger bar upward from its base cell; cells off the screen are left out.
+#include "keyboard/finger.h"
+
+#include "console/console.h"
+#include "keyboard/kept_state.h"
+
+namespace zu {
+namespace {
+constexpr int blink = 128;
+}
+
+finger::finger(std::int16_t x, std::int16_t y, std::int16_t length, std::int16_t colour)
+    : x(x), y(y), length(length), colour(colour) {}
+
+void finger::draw() { drawIn(colour); }
+
+void finger::drawBlinking() { drawIn(colour + blink); }
+
+void finger::drawIn(int c) {
+    keptAttribute attr;
+    setColour(c);
+    for (int k = 1; k <= length; ++k) {
+        int row = y - (k - 1);
+        if (!onScreen(x, row)) continue;
+        moveTo(x, row);
+        writeChar(barChar);
+    }
+}
+
+}  // namespace zu

@@ -1,0 +1,38 @@
+// Scope guards that put the cursor and the text attribute back as they were, so the keyboard and the
+// hands can draw between a caller's own writes; and the test for a cell they may draw in.
+#pragma once
+
+#include <cstdint>
+
+#include "console/console.h"
+
+namespace zu {
+
+class keptCursor {
+public:
+    keptCursor() : x(cursorColumn()), y(cursorRow()) {}
+    ~keptCursor() { moveTo(x, y); }
+    keptCursor(const keptCursor&) = delete;
+    keptCursor& operator=(const keptCursor&) = delete;
+
+private:
+    int x;
+    int y;
+};
+
+class keptAttribute {
+public:
+    keptAttribute() : attr(attribute()) {}
+    ~keptAttribute() { setAttribute(attr); }
+    keptAttribute(const keptAttribute&) = delete;
+    keptAttribute& operator=(const keptAttribute&) = delete;
+
+private:
+    std::uint8_t attr;
+};
+
+// A cell the cursor can be moved to; moving anywhere else is ignored and the write would land at
+// the old cursor instead.
+inline bool onScreen(int x, int y) { return x >= 1 && x <= screenColumns && y >= 1 && y <= screenRows; }
+
+}  // namespace zu

@@ -1,0 +1,68 @@
+// Key positions from the key table, drawing the keys and moving the highlight; looking keys up is
+// the key table's, the fingers are the hands'.
+#include "keyboard/keyboard.h"
+
+#include "console/console.h"
+#include "keyboard/kept_state.h"
+
+namespace zu {
+namespace {
+constexpr int keySpacing = 5;  // columns from one key to the next
+constexpr int rowSpacing = 2;  // screen rows from one keyboard row to the next
+
+// Letters are shown on the keys in capitals, everything else as it is.
+int shownSymbol(int code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
+
+int indentOfRow(int row) { return row >= 1 && row <= keyRows ? keyTable.rowIndent[row] : 0; }
+}  // namespace
+
+keyboard::keyboard(std::int16_t x, std::int16_t y) : originX(x), originY(y), keyPos{} {
+    for (int i = 0; i < usedKeyEntries(); ++i) {
+        const keyEntry& entry = keyTable.entries[i];
+        int column = originX + keySpacing * entry.column + indentOfRow(entry.row) + (entry.form == 2 ? 1 : 0);
+        int row = originY + rowSpacing * entry.row;
+        if (!onScreen(column, row)) continue;
+        keyPos[i][0] = std::int16_t(column);
+        keyPos[i][1] = std::int16_t(row);
+    }
+}
+
+void keyboard::drawKeys() {
+    keptCursor cursor;
+    keptAttribute attr;
+    for (int i = 0; i < usedKeyEntries(); ++i) {
+        if (keyPos[i][0] == 0) continue;
+        moveTo(keyPos[i][0], keyPos[i][1]);
+        setColour(keyTable.keyColour[i]);
+        writeChar(shownSymbol(keyTable.entries[i].code));
+    }
+}
+
+void keyboard::writeKey(std::int16_t c, bool lit) {
+    if (c < firstKeyCode) return;
+    int i = findKeyEntry(c);
+    if (i < 0 || keyPos[i][0] == 0) return;
+    keptCursor cursor;
+    keptAttribute attr;
+    if (lit)
+        setAttribute(highlightAttr);
+    else
+        setColour(keyTable.keyColour[i]);
+    moveTo(keyPos[i][0], keyPos[i][1]);
+    writeChar(shownSymbol(c));
+}
+
+void keyboard::lightKey(std::int16_t c) { writeKey(c, true); }
+
+void keyboard::restoreKey(std::int16_t c) { writeKey(c, false); }
+
+void keyboard::moveHighlight(std::int16_t c) {
+    if (c < ' ') return;
+    if (c != ' ' && findKeyEntry(c) < 0) return;
+    restoreKey(litKey);
+    if (c == ' ') return;
+    litKey = c;
+    lightKey(c);
+}
+
+}  // namespace zu
