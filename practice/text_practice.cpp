@@ -11,14 +11,14 @@
 
 namespace zu {
 namespace {
-constexpr int keyBackspace = 8, keyEnter = 13, keyEsc = 27, keySpace = 32;
+constexpr int keyBackspace = 8, keyEnter = 13, keyEsc = 27, firstPrintableKey = 32;
 constexpr std::int16_t defaultPassageLines = 10;
 constexpr int startToneHz = 500, startToneMs = 50;
 constexpr int fastKeysPerMinute = 1000;
 
 constexpr int colourMessage = 14, colourQuestion = 10, colourEntry = 15, colourRuler = 13;
 constexpr int colourRowNumber = 7, colourPageLine = 10, colourNotice = 9, colourRight = 15;
-constexpr int colourStats = 13, colourTooFast = 14;
+constexpr int colourStats = 13, colourTooFast = 14, colourCount = 13;
 
 constexpr const char* ruler = "----+----+----+----+----+----+----+----+----+----+----+----+----+----+----+";
 
@@ -136,7 +136,7 @@ void textPractice::run() {
             if (linesToCome > 0) {
                 setColour(colourNotice);
                 writeString("-------- There are more ");
-                setColour(colourRuler);
+                setColour(colourCount);
                 printNumber(linesToCome);
                 setColour(colourNotice);
                 writeString(" lines to go on ---->>>");
@@ -176,7 +176,7 @@ void textPractice::typePageLine(int k) {
     int key = 0;
     do {
         key = getKey();
-        if (key >= keySpace) {
+        if (key >= firstPrintableKey) {
             if (key == static_cast<unsigned char>(text[i])) {
                 setColour(colourRight);
                 writeChar(key);

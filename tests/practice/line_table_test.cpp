@@ -6,9 +6,26 @@
 
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// Line buffers come from the nothrow array form of new; this test binary replaces it so that a
+// test can make the allocations after the first few fail. Unlimited unless a test says otherwise.
+namespace {
+int nothrowArraysLeft = -1;
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    if (nothrowArraysLeft == 0) return nullptr;
+    if (nothrowArraysLeft > 0) --nothrowArraysLeft;
+    try {
+        return ::operator new[](size);
+    } catch (...) {
+        return nullptr;
+    }
+}
 
 namespace zu {
 namespace {
@@ -94,6 +111,16 @@ TEST(LineTable, KeepsTheFirst1600LinesOfALongerFile) {
     ASSERT_EQ(table.count(), 1600);
     EXPECT_STREQ(table.line(0), "line 0");
     EXPECT_STREQ(table.line(1599), "line 1599");
+}
+
+TEST(LineTable, FailedAllocationEndsTheLoadWithTheLinesSoFar) {
+    std::istringstream stream("one\ntwo\nthree\nfour\n");
+    lineTable table(stream);
+    nothrowArraysLeft = 2;
+    std::int16_t loaded = table.loadLines();
+    nothrowArraysLeft = -1;
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(entriesOf(table), (std::vector<std::string>{"one", "two"}));
 }
 
 TEST(LineTable, ReadsNothingBeforeTheFirstLoad) {
