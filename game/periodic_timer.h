@@ -1,0 +1,26 @@
+// The game's two periodic timers, kept for the whole run of the program: each fires at the first
+// poll after more than its period has passed since it was restarted, and restarts at the poll after.
+#pragma once
+
+#include <cstdint>
+
+#include "practice/stopwatch.h"
+
+namespace zu {
+
+class periodicTimer {
+public:
+    // One poll: true when more than periodMs have passed since the restart.
+    bool due(std::int32_t periodMs);
+    // How long a caller may block before the next poll could fire; 0 when it may fire now.
+    std::int32_t msUntilDue(std::int32_t periodMs);
+
+private:
+    stopwatch watch;
+    bool firedLast = true;
+};
+
+periodicTimer& spawnTimer();
+periodicTimer& fallTimer();
+
+}  // namespace zu

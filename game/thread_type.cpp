@@ -1,0 +1,141 @@
+// The games of one play() call: the difficulty question, the settings, the loop of timers and keys,
+// and the questions after a game.
+#include "game/thread_type.h"
+
+#include <algorithm>
+
+#include "console/console.h"
+#include "console/input.h"
+#include "console/random.h"
+#include "game/chance.h"
+#include "game/periodic_timer.h"
+
+namespace zu {
+namespace {
+
+constexpr int keyEsc = 27;
+constexpr int questionColour = 13, entryColour = 15, noticeColour = 14;
+constexpr int minDifficulty = 1, maxDifficulty = 10;
+constexpr std::int32_t startScore = 2000;
+constexpr int reloadBelowWords = 100;
+
+bool isYes(const KeyPress& press) { return press.code == 'y' || press.code == 'Y'; }
+
+}  // namespace
+
+threadType::threadType(std::istream& gameText) : wordSource(gameText) { resetGame(); }
+
+void threadType::play() {
+    seedRandom(wallSeconds());
+    hideCursor();
+    // Ground blocks go into the last cell of the screen.
+    setScrolling(false);
+    for (;;) {
+        setBackground(0);
+        clearScreen();
+        askDifficulty();
+        resetGame();
+        clearScreen();
+        makeGround();
+        clock.setElapsed(0);
+        clock.start();
+        showStatusLine();
+        showScore();
+        if (wordSource.totalWords() < reloadBelowWords) wordSource.loadWords();
+        int result = runGame();
+        if (result == noWordToStart) {
+            clearScreen();
+            moveTo(12, 12);
+            setColour(noticeColour);
+            writeString("The game file may be empty. The game can not go.");
+            break;
+        }
+        if (result == gameOver) {
+            showSummary();
+            readKeyPress();
+        }
+        if (!askNextGame()) break;
+    }
+    normalCursor();
+    setScrolling(true);
+}
+
+bool threadType::askNextGame() {
+    strikers.clear();
+    clearScreen();
+    moveTo(12, 12);
+    setColour(questionColour);
+    normalCursor();
+    writeString("Do you want to play next game? ");
+    KeyPress answer = readKeyPress();
+    hideCursor();
+    return isYes(answer);
+}
+
+void threadType::askDifficulty() {
+    moveTo(12, 12);
+    setColour(questionColour);
+    writeString("Please input the difficulty (1-10) : ");
+    moveTo(50, 12);
+    setColour(entryColour);
+    normalCursor();
+    std::int16_t answer = 0;
+    inputNumber(answer);
+    hideCursor();
+    if (answer >= minDifficulty && answer <= maxDifficulty) difficulty = answer;
+}
+
+void threadType::resetGame() {
+    score = startScore;
+    hits = 0;
+    lost = 0;
+    locked = 0;
+    spawnPeriod = std::int16_t(3500 - 250 * difficulty);
+    fallPeriod = std::int16_t(550 - 40 * difficulty);
+    maxWords = std::uint32_t(30 * difficulty + 20);
+}
+
+// A word picked beyond the game's allowance has left the source all the same.
+void threadType::addPickedWord(std::uint32_t& added) {
+    if (added >= maxWords) return;
+    strikers.append(wordSource.newWord());
+    ++added;
+}
+
+int threadType::runGame() {
+    if (!wordSource.pickWord()) return noWordToStart;
+    strikers.append(wordSource.newWord());
+    std::uint32_t added = 0;
+    for (;;) {
+        bool spawned = spawnDue(spawnPeriod);
+        if (spawned && chance(5 * difficulty + 50) && wordSource.pickWord()) addPickedWord(added);
+        if (strikers.isEmpty() && wordSource.pickWord()) addPickedWord(added);
+        if (strikers.isEmpty()) return gameOver;
+        bool fell = fallDue(fallPeriod);
+        if (fell) {
+            fallStep();
+            showTime();
+        }
+        bool keyRead = keyWaiting();
+        if (keyRead) {
+            int key = readKey();
+            if (key != keyEsc)
+                handleKey(key);
+            else if (confirmExit())
+                return playerLeft;
+        }
+        if (score <= 0) return gameOver;
+        // A timer that fired restarts at the next poll, and a key may have a neighbour waiting:
+        // only a pass in which nothing happened may block.
+        if (!spawned && !fell && !keyRead) waitForNextEvent();
+    }
+}
+
+void threadType::waitForNextEvent() {
+    waitForKey(std::min(spawnTimer().msUntilDue(spawnPeriod), fallTimer().msUntilDue(fallPeriod)));
+}
+
+bool threadType::spawnDue(std::int32_t period) { return spawnTimer().due(period); }
+bool threadType::fallDue(std::int32_t period) { return fallTimer().due(period); }
+
+}  // namespace zu

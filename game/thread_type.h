@@ -1,0 +1,79 @@
+// The falling-words game: one play() runs games until the player declines another. The loop is in
+// thread_type.cpp, ground and fall step in ground_fall.cpp, keys in thread_keys.cpp, texts in thread_status.cpp.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+
+#include "game/list.h"
+#include "game/striker.h"
+#include "game/striker_source.h"
+#include "practice/stopwatch.h"
+
+namespace zu {
+
+inline constexpr int groundRows = 3;
+inline constexpr int groundColumns = 80;
+inline constexpr int groundTopRow = 23;  // screen row of ground row 0
+
+class threadType {
+public:
+    explicit threadType(std::istream& gameText);
+    threadType(const threadType&) = delete;
+    threadType& operator=(const threadType&) = delete;
+
+    // Leaves a black screen with the cursor shown.
+    void play();
+
+private:
+    friend struct threadTypeTestAccess;
+
+    static constexpr int gameOver = 0, noWordToStart = 1, playerLeft = 2;
+
+    void askDifficulty();
+    void resetGame();
+    int runGame();
+    void addPickedWord(std::uint32_t& added);
+    void waitForNextEvent();
+    bool spawnDue(std::int32_t period);
+    bool fallDue(std::int32_t period);
+    bool askNextGame();
+
+    void handleKey(int key);
+    void lockWord(int key);
+    void typeLocked(int key);
+    void scoreHit(std::int32_t points);
+    void shoot();
+    void speedUpSpawn();
+    void speedUpFall();
+    bool confirmExit();
+
+    void makeGround();
+    void fallStep();
+    void loseWord(std::int32_t penalty);
+
+    void showStatusLine();
+    void showSummary();
+    void showScore();
+    void showHits();
+    void showLost();
+    void showTime();
+
+    std::int16_t difficulty = 3;
+    List<strikerType> strikers;
+    strikerSourceType wordSource;
+    std::int16_t ground[groundRows][groundColumns] = {};
+    stopwatch clock;
+    std::int16_t locked = 0;
+    std::int32_t score = 0;
+    std::uint32_t hits = 0;
+    std::uint32_t lost = 0;
+    std::uint32_t maxWords = 0;
+    std::int16_t spawnPeriod = 0;
+    std::int16_t fallPeriod = 0;
+};
+
+// The fall step's turn, cycling 1, 2, 3; kept for the whole run, so it carries over between games.
+std::int16_t& speedTurn();
+
+}  // namespace zu
