@@ -1,0 +1,43 @@
+// Course practice: the course file line by line, a command prompt before every line, and the
+// place in the course kept for the record file.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+
+#include "practice/line_practice.h"
+#include "practice/line_table.h"
+
+namespace zu {
+
+class coursePractice : public linePractice {
+public:
+    coursePractice(std::istream& course, std::int16_t startLine);
+
+    std::int16_t loadLines() { return table.loadLines(); }
+
+    void run() override;
+    void showTitle() override;
+    // The command prompt; 0 when the learner chose Esc, else 1 with line courseLine in text.
+    std::int16_t nextLine() override;
+
+    std::int16_t currentLine() const { return courseLine; }
+
+private:
+    struct command {
+        int key;
+        void (coursePractice::*act)();
+    };
+    static const command commands[];
+
+    void nextCourseLine();
+    void jumpToLine();
+    void previousLine();
+    void showCurrentLine();
+    std::int16_t inRange(std::int16_t line) const;
+
+    lineTable table;
+    std::int16_t courseLine;
+};
+
+}  // namespace zu

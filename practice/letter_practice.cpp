@@ -1,0 +1,111 @@
+// The letter prompt with every chosen key lit at once, the drill line, and the pass loop.
+#include "practice/letter_practice.h"
+
+#include <cstring>
+
+#include "console/console.h"
+#include "console/draw.h"
+#include "console/input.h"
+
+namespace zu {
+namespace {
+constexpr int keyBackspace = 8, keyEnter = 13, keyEsc = 27, firstPrintable = 32;
+constexpr int titleColour = 14, frameColour = 9, letterColour = 10, exitColour = 15, promptColour = 13;
+constexpr int drillWidth = 78;
+constexpr int exitNoteX = 30, exitNoteWidth = 22;
+
+std::int16_t code(char c) { return std::uint8_t(c); }
+}  // namespace
+
+void letterPractice::showTitle() {
+    setColour(titleColour);
+    moveTo(titleX, titleY);
+    writeString("Letter Practice");
+    setColour(frameColour);
+    drawBox(1, 1, 80, 24);
+}
+
+void letterPractice::removeLastLetter(int& count) {
+    writeChar(keyBackspace);
+    writeChar(' ');
+    writeChar(keyBackspace);
+    --count;
+    // Another choice of the same character keeps its key lit; the comparison is exact, so "a" does
+    // not keep "A" lit although both show on one key.
+    if (std::memchr(letters, letters[count], std::size_t(count)) == nullptr) board.restoreKey(code(letters[count]));
+    if (count > 0) hands.lightFingerFor(code(letters[count - 1]));
+}
+
+std::int16_t letterPractice::nextLine() {
+    letters[0] = '\0';
+    clearToRowEnd(lineX, lineY);
+    moveTo(lineX, lineY);
+    setColour(letterColour);
+
+    int count = 0;
+    int key = 0;
+    do {
+        key = getKey();
+        if (key >= firstPrintable) {
+            writeChar(key);
+            board.lightKey(std::int16_t(key));
+            hands.lightFingerFor(std::int16_t(key));
+            letters[count++] = char(key);
+        } else if (key == keyBackspace) {
+            if (count > 0) removeLastLetter(count);
+            if (count == 0) {
+                board.restoreKey(code(letters[0]));
+                hands.unlightFinger();
+            }
+        }
+    } while (count < maxLetters && key != keyEsc && key != keyEnter);
+
+    letters[count] = '\0';
+    clearToRowEnd(lineX, lineY);
+    for (int i = 0; i < count; ++i) board.restoreKey(code(letters[i]));
+    hands.unlightFinger();
+    if (key == keyEsc) return 0;
+    buildDrillLine(count);
+    return 1;
+}
+
+void letterPractice::buildDrillLine(int count) {
+    letters[count] = ' ';
+    letters[count + 1] = '\0';
+    std::size_t unit = std::size_t(count) + 1;
+    std::size_t repeats = drillWidth / unit;
+    for (std::size_t i = 0; i < repeats; ++i) std::memcpy(text + i * unit, letters, unit);
+    // The last repeat's separating space is dropped.
+    text[repeats * unit - 1] = '\0';
+}
+
+void letterPractice::run() {
+    showTitle();
+    board.drawKeys();
+    hands.drawHands();
+    setColour(exitColour);
+    showMessageAt(exitNoteX, msgY + 1, "Press ESC to exit", exitNoteWidth);
+    for (;;) {
+        setColour(promptColour);
+        showMessageAt(msgX, msgY, "Input the letters you want to practice, then press Enter", 79 - msgX);
+        std::int16_t chosen = nextLine();
+        clearToRowEnd(msgX, msgY);
+        if (chosen == 0) return;
+        showLine();
+        std::int16_t result;
+        do {
+            result = typeLine();
+            board.moveHighlight(' ');
+            hands.unlightFinger();
+            if (result == lineDone) {
+                readKeyPress();
+                showStats();
+            } else {
+                clearToRowEnd(statX, statY);
+                clearToRowEnd(typeX, typeY);
+            }
+        } while (result != lineEscape);
+    }
+}
+
+}  // namespace zu

@@ -1,0 +1,122 @@
+// Typing one line: guidance before every key, right and wrong echoes, the stopwatch from the first
+// printable key, and the figures of the last completed line.
+#include "practice/line_practice.h"
+
+#include <cstring>
+
+#include "console/console.h"
+#include "console/draw.h"
+#include "console/input.h"
+
+namespace zu {
+namespace {
+constexpr int keyBackspace = 8, keyEnter = 13, keyEsc = 27, firstPrintable = 32;
+constexpr int lineColour = 10, rightKeyColour = 15, statsColour = 13, speedNoteColour = 14;
+constexpr int startToneHz = 500, startToneMs = 50;
+constexpr std::uint32_t implausibleKeysPerMinute = 1000;
+
+std::uint32_t countWords(const char* line, std::size_t length) {
+    std::uint32_t count = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        if (line[i] != ' ' && (i == 0 || line[i - 1] == ' ')) ++count;
+    return count;
+}
+
+std::uint32_t perMinute(std::uint32_t count, double seconds) { return std::uint32_t(count * 60.0 / seconds); }
+}  // namespace
+
+linePractice::linePractice() : board(2, 10), hands(2, 20, 79, 20) {}
+
+void linePractice::run() {}
+
+std::int16_t linePractice::typeLine() {
+    clearToRowEnd(typeX, typeY);
+    moveTo(typeX, typeY);
+    text[textSize - 1] = '\0';
+    std::size_t len = std::strlen(text);
+    words = countWords(text, len);
+    watch.setElapsed(0);
+
+    bool started = false;
+    std::size_t pos = 0;
+    int key = 0;
+    do {
+        std::int16_t expected = std::uint8_t(text[pos]);
+        hands.lightFingerFor(expected);
+        board.moveHighlight(expected);
+        key = getKey();
+        if (key >= firstPrintable) {
+            if (key == expected) {
+                setColour(rightKeyColour);
+                writeChar(key);
+                marks[pos] = 1;
+            } else {
+                echoWrongKey(key);
+                marks[pos] = 0;
+            }
+            if (!started) {
+                beep(startToneHz, startToneMs);
+                watch.start();
+                started = true;
+            }
+            ++pos;
+        } else if (key == keyBackspace && pos > 0) {
+            writeChar(keyBackspace);
+            writeChar(' ');
+            writeChar(keyBackspace);
+            --pos;
+        }
+    } while (pos < len && key != keyEsc && key != keyEnter);
+
+    if (started) {
+        watch.stop();
+        lineSeconds = watch.readMs() / 1000.0;
+        totalSeconds = std::uint32_t(totalSeconds + lineSeconds);
+    }
+    typedKeys = std::uint32_t(len);
+    if (key != keyEsc) {
+        wrongKeys = 0;
+        for (std::size_t i = 0; i < len; ++i)
+            if (marks[i] == 0) ++wrongKeys;
+    }
+    if (pos == len) return lineDone;
+    if (key == keyEsc) return lineEscape;
+    if (key == keyEnter) return lineEnter;
+    return lineOverrun;
+}
+
+void linePractice::showLine() {
+    clearToRowEnd(lineX, lineY);
+    moveTo(lineX, lineY);
+    setColour(lineColour);
+    writeString(text);
+}
+
+void linePractice::showStats() {
+    if (typedKeys == 0) return;
+    clearToRowEnd(statX, statY);
+    std::uint32_t keysPerMinute = perMinute(typedKeys, lineSeconds);
+    std::uint32_t accuracy = (typedKeys - wrongKeys) * 100u / typedKeys;
+    std::uint32_t wordsPerMinute = perMinute(words, lineSeconds);
+    setColour(statsColour);
+    moveTo(statX, statY);
+    writeString("Keys/min: ");
+    printNumber(std::int32_t(keysPerMinute));
+    writeString("  Accuracy: ");
+    printNumber(std::int32_t(accuracy));
+    writeString("%");
+    writeString("  WPM: ");
+    printNumber(std::int32_t(wordsPerMinute));
+    if (keysPerMinute >= implausibleKeysPerMinute) {
+        setColour(speedNoteColour);
+        writeString(" Could you really type so fast?");
+    }
+}
+
+std::uint32_t linePractice::elapsedSeconds() {
+    std::uint32_t seconds = totalSeconds;
+    totalSeconds = 0;
+    return seconds;
+}
+
+}  // namespace zu

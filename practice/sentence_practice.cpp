@@ -1,0 +1,61 @@
+// The sentence practice screen and its loop over randomly picked sample lines.
+#include "practice/sentence_practice.h"
+
+#include "console/console.h"
+#include "console/draw.h"
+#include "console/random.h"
+#include "practice/empty_sample.h"
+
+namespace zu {
+namespace {
+constexpr int titleColour = 14, frameColour = 9, messageColour = 7;
+}  // namespace
+
+sentencePractice::sentencePractice(std::istream& sample) : table(sample) {}
+
+void sentencePractice::showTitle() {
+    setColour(titleColour);
+    moveTo(titleX, titleY);
+    writeString("Sentence Practice");
+    setColour(frameColour);
+    drawBox(1, 1, 80, 24);
+}
+
+std::int16_t sentencePractice::nextLine() {
+    copyString(text, table.line(randomBelow(table.count())));
+    return 1;
+}
+
+// Esc on an empty line completes it, so a table of empty lines would never let the learner leave.
+bool sentencePractice::nothingToType() const {
+    for (int i = 0; i < table.count(); ++i)
+        if (table.line(i)[0] != '\0') return false;
+    return true;
+}
+
+void sentencePractice::run() {
+    if (nothingToType()) {
+        showEmptySampleNotice();
+        return;
+    }
+    clearScreen();
+    showTitle();
+    setColour(messageColour);
+    showMessageAt(msgX, msgY, "Press Esc to exit or Enter to go to the next sample", 79 - msgX);
+    board.drawKeys();
+    hands.drawHands();
+    std::int16_t result;
+    do {
+        nextLine();
+        showLine();
+        result = typeLine();
+        board.moveHighlight(' ');
+        hands.unlightFinger();
+        if (result == lineDone) {
+            readKeyPress();
+            showStats();
+        }
+    } while (result != lineEscape);
+}
+
+}  // namespace zu

@@ -1,0 +1,29 @@
+// Sentence practice: random lines of the sample file, one after another, until Esc while typing.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+
+#include "practice/line_practice.h"
+#include "practice/line_table.h"
+
+namespace zu {
+
+class sentencePractice : public linePractice {
+public:
+    explicit sentencePractice(std::istream& sample);
+
+    std::int16_t loadLines() { return table.loadLines(); }
+    void setSource(std::istream& sample) { table.setSource(sample); }
+
+    void run() override;
+    void showTitle() override;
+    std::int16_t nextLine() override;
+
+private:
+    bool nothingToType() const;
+
+    lineTable table;
+};
+
+}  // namespace zu
