@@ -11,7 +11,8 @@ from tmuxscreen import Session
 
 FILES = {"zu.txt": "The quick brown fox jumps over the lazy dog.\n",
          "zucourse.txt": "fff jjj fff jjj\nddd kkk ddd kkk\n",
-         "zugame.txt": "alpha beta\n\ngamma\n"}
+         "zugame.txt": "alpha beta\n\ngamma\n",
+         "uk.key": open(os.path.join(e2e.DATA, "uk.key")).read()}
 
 
 class StartAndMenu(e2e.ZuTestCase):
