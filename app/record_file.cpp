@@ -1,5 +1,5 @@
-// Reading takes only a short prefix of the file; writing goes to a temporary file in the same
-// folder, synced, then renamed over the record with the old permission bits.
+// Reading streams through the file a block at a time; writing goes to a temporary file in the
+// same folder, synced, then renamed over the record with the old permission bits.
 #include "app/record_file.h"
 
 #include <fcntl.h>
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -15,44 +16,77 @@
 namespace zu {
 namespace {
 
-// Two numbers and the white space around them fit easily; a longer record is not one.
-constexpr std::size_t recordPrefixBytes = 4096;
+// The record's bytes a block at a time: white space before a field may be any length, and only
+// one block is ever held.
+class recordBytes {
+public:
+    explicit recordBytes(const char* fileName) {
+        fd = ::open(fileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat info {};
+        if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~recordBytes() {
+        if (fd >= 0) ::close(fd);
+    }
+    recordBytes(const recordBytes&) = delete;
+    recordBytes& operator=(const recordBytes&) = delete;
+
+    // The next byte, or -1 at the end of what can be read.
+    int peek() {
+        if (at == count && !fill()) return -1;
+        return static_cast<unsigned char>(block[at]);
+    }
+    void take() { ++at; }
+
+private:
+    bool fill() {
+        at = count = 0;
+        while (fd >= 0) {
+            ssize_t got = ::read(fd, block, sizeof block);
+            if (got > 0) {
+                count = std::size_t(got);
+                return true;
+            }
+            if (got < 0 && errno == EINTR) continue;
+            ::close(fd);
+            fd = -1;
+        }
+        return false;
+    }
+
+    int fd = -1;
+    char block[16384];
+    std::size_t at = 0;
+    std::size_t count = 0;
+};
 
 struct fieldReader {
-    const std::string& text;
-    std::size_t at = 0;
+    recordBytes& bytes;
 
     // A signed decimal after white space, as formatted stream input reads it; nothing when the
     // next characters are not a number or it does not fit in 64 bits.
     std::optional<long long> next() {
-        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+        while (bytes.peek() >= 0 && std::isspace(bytes.peek())) bytes.take();
         bool negative = false;
-        if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
-        if (at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return std::nullopt;
+        if (bytes.peek() == '-' || bytes.peek() == '+') {
+            negative = bytes.peek() == '-';
+            bytes.take();
+        }
+        if (bytes.peek() < 0 || !std::isdigit(bytes.peek())) return std::nullopt;
         unsigned long long value = 0;
         bool overflow = false;
-        for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
+        for (int c = bytes.peek(); c >= 0 && std::isdigit(c); c = bytes.peek()) {
+            bytes.take();
             if (value > (std::numeric_limits<unsigned long long>::max() - 9) / 10) overflow = true;
-            value = value * 10 + unsigned(text[at] - '0');
+            value = value * 10 + unsigned(c - '0');
         }
         if (overflow || value > std::uint64_t(std::numeric_limits<long long>::max())) return std::nullopt;
         return negative ? -static_cast<long long>(value) : static_cast<long long>(value);
     }
 };
-
-std::string readPrefix(const char* fileName) {
-    std::string text;
-    int fd = ::open(fileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return text;
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        char buffer[recordPrefixBytes];
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count > 0) text.assign(buffer, std::size_t(count));
-    }
-    ::close(fd);
-    return text;
-}
 
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -75,8 +109,8 @@ bool writeAll(int fd, const std::string& text) {
 
 practiceRecord readRecord(const char* fileName) {
     practiceRecord record;
-    std::string text = readPrefix(fileName);
-    fieldReader fields{text};
+    recordBytes bytes(fileName);
+    fieldReader fields{bytes};
     std::optional<long long> line = fields.next();
     if (!line || *line < std::numeric_limits<std::int16_t>::min() || *line > std::numeric_limits<std::int16_t>::max())
         return record;

@@ -10,6 +10,11 @@ namespace zu {
 namespace {
 
 constexpr int esc = 27;
+// No key's sequence is longer; a longer one is skipped to its final byte without being kept.
+constexpr std::size_t longestSequence = 32;
+
+bool sequenceByte(std::uint8_t c) { return c >= 0x20 && c <= 0x3F; }
+bool finalByte(std::uint8_t c) { return c >= 0x40 && c <= 0x7E; }
 
 enum class Named { up, down, left, right, home, end, pgUp, pgDn, ins, del, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, none };
 
@@ -104,7 +109,7 @@ int utf8Length(std::uint8_t lead) {
 
 // Result of looking at the bytes from the start of the buffer.
 struct Parse {
-    enum { incomplete, done } state;
+    enum { incomplete, done, tooLong } state;
     std::size_t used;
     std::optional<KeyPress> key;
 };
@@ -121,14 +126,15 @@ Parse parseCsi(const std::string& b, std::size_t at) {
     int params[2] = {0, 0};
     int count = 0;
     for (; i < b.size(); ++i) {
+        if (i - at >= longestSequence) return {Parse::tooLong, i - at, {}};
         unsigned char c = std::uint8_t(b[i]);
         if (c >= '0' && c <= '9') {
             if (count < 2 && params[count] < 10000) params[count] = params[count] * 10 + (c - '0');
         } else if (c == ';') {
             ++count;
-        } else if (c >= 0x20 && c <= 0x3F) {
+        } else if (sequenceByte(c)) {
             continue;  // other parameter and intermediate bytes
-        } else if (c >= 0x40 && c <= 0x7E) {
+        } else if (finalByte(c)) {
             std::size_t used = i + 1 - at;
             int modifier = count >= 1 ? params[1] : 0;
             if (c == '~') return {Parse::done, used, extendedKey(scanFor(namedByTilde(params[0]), modifier))};
@@ -144,7 +150,10 @@ Parse parseCsi(const std::string& b, std::size_t at) {
 Parse parseSs3(const std::string& b, std::size_t at) {
     std::size_t i = at + 2;
     int modifier = 0;
-    for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i) modifier = modifier * 10 + (b[i] - '0');
+    for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i) {
+        if (i - at >= longestSequence) return {Parse::tooLong, i - at, {}};
+        if (modifier < 10000) modifier = modifier * 10 + (b[i] - '0');
+    }
     if (i >= b.size()) return {Parse::incomplete, 0, {}};
     return {Parse::done, i + 1 - at, extendedKey(scanFor(namedByFinal(b[i]), modifier))};
 }
@@ -157,7 +166,7 @@ Parse parseEscape(const std::string& b, std::size_t at, bool complete) {
     char second = b[at + 1];
     if (second == '[' || second == 'O') {
         Parse p = second == '[' ? parseCsi(b, at) : parseSs3(b, at);
-        if (p.state == Parse::done || !complete) return p;
+        if (p.state != Parse::incomplete || !complete) return p;
         // Cut short: ESC O alone is Alt+O; a bare ESC [ is dropped.
         if (at + 2 == b.size()) return {Parse::done, 2, extendedKey(altScan(second))};
         return {Parse::done, b.size() - at, std::nullopt};
@@ -189,10 +198,9 @@ Parse parseUtf8(const std::string& b, std::size_t at, bool complete) {
 }  // namespace
 
 void KeyDecoder::feed(const std::uint8_t* bytes, std::size_t count) {
-    if (start > 0 && start == buffer.size()) {
-        buffer.clear();
-        start = 0;
-    }
+    // Reads that end inside a key would otherwise keep every byte taken before them.
+    buffer.erase(0, start);
+    start = 0;
     buffer.append(reinterpret_cast<const char*>(bytes), count);
 }
 
@@ -205,18 +213,35 @@ void KeyDecoder::drop(std::size_t count) {
 }
 
 bool KeyDecoder::startsSequence() const {
-    if (!hasBytes()) return false;
+    if (!buffered()) return false;
     std::uint8_t c = std::uint8_t(buffer[start]);
     return c == esc || c >= 0x80;
 }
 
+bool KeyDecoder::skipSequence(bool complete) {
+    while (buffered()) {
+        std::uint8_t c = std::uint8_t(buffer[start]);
+        if (!sequenceByte(c)) {
+            if (finalByte(c)) drop(1);
+            skipping = false;
+            return true;
+        }
+        drop(1);
+    }
+    if (complete) skipping = false;
+    return !skipping;
+}
+
 std::optional<KeyPress> KeyDecoder::next(bool complete) {
     while (hasBytes()) {
+        if (skipping && !skipSequence(complete)) return std::nullopt;
+        if (!buffered()) break;
         std::uint8_t c = std::uint8_t(buffer[start]);
         if (c == esc) {
             Parse p = parseEscape(buffer, start, complete);
             if (p.state == Parse::incomplete) return std::nullopt;
             drop(p.used);
+            skipping = p.state == Parse::tooLong;
             if (p.key) return p.key;
             continue;
         }

@@ -19,13 +19,18 @@ public:
     // key, nothing is returned unless complete is true, which takes them as they stand (a lone Esc).
     // Bytes that make no key (unknown sequences, characters without a glyph) are dropped.
     std::optional<KeyPress> next(bool complete);
-    bool hasBytes() const { return start < buffer.size(); }
+    // True while a key has begun and not ended, so the caller waits for its rest or completes it.
+    bool hasBytes() const { return buffered() || skipping; }
     bool startsSequence() const;
 
 private:
+    bool buffered() const { return start < buffer.size(); }
     void drop(std::size_t count);
+    // Drops the rest of an over-long sequence; false while its end has not come yet.
+    bool skipSequence(bool complete);
     std::string buffer;
     std::size_t start = 0;
+    bool skipping = false;
 };
 
 }  // namespace zu

@@ -3,6 +3,7 @@
 #include "game/striker_source.h"
 
 #include <algorithm>
+#include <ios>
 #include <new>
 #include <streambuf>
 #include <string>
@@ -41,7 +42,7 @@ public:
         length = 0;
         bool gotAny = false;
         while (!ended && length < maxPieceLength) {
-            traits::int_type c = buffer->sbumpc();
+            traits::int_type c = next();
             if (traits::eq_int_type(c, traits::eof()) || c == endOfFileByte) {
                 ended = true;
                 break;
@@ -55,6 +56,16 @@ public:
     }
 
 private:
+    // A file buffer throws when its file cannot be read (a folder, a failing disk); that ends the
+    // text as the end of the file would.
+    std::char_traits<char>::int_type next() {
+        try {
+            return buffer->sbumpc();
+        } catch (const std::ios_base::failure&) {
+            return std::char_traits<char>::eof();
+        }
+    }
+
     std::streambuf* buffer;
     bool ended;
 };

@@ -2,6 +2,7 @@
 // of at most 78 characters. Reading stops as soon as the table is full, whatever the file's size.
 #include "practice/line_table.h"
 
+#include <ios>
 #include <new>
 #include <streambuf>
 #include <string>
@@ -20,7 +21,7 @@ public:
 
     int peek() {
         while (!ended) {
-            int c = bytes.sgetc();
+            int c = next();
             if (c == endOfBytes || c == endOfFileMark)
                 ended = true;
             else if (c == carriageReturn)
@@ -33,6 +34,16 @@ public:
     void take() { bytes.sbumpc(); }
 
 private:
+    // A file buffer throws when its file cannot be read (a folder, a failing disk); that ends the
+    // text as the end of the file would.
+    int next() {
+        try {
+            return bytes.sgetc();
+        } catch (const std::ios_base::failure&) {
+            return endOfBytes;
+        }
+    }
+
     std::streambuf& bytes;
     bool ended = false;
 };
