@@ -2,8 +2,7 @@
 // objects happens in chooseSampleFile, beside sentencePractice.
 #include "app/file_choice.h"
 
-#include <filesystem>
-
+#include "app/open_file.h"
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
@@ -31,15 +30,6 @@ void writeAt(int x, int y, const char* text) {
 }
 }  // namespace
 
-bool openSampleFile(std::ifstream& stream, const char* name) {
-    stream.close();
-    stream.clear();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(name, error)) return false;
-    stream.open(name, std::ios::in | std::ios::binary);
-    return stream.is_open();
-}
-
 sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifstream& stream, bool& sampleOpen) {
     clearScreen();
     setColour(colourText);
@@ -52,7 +42,7 @@ sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifs
     if (name[0] == '\0') return sampleChange::none;
 
     if (sampleOpen) {
-        if (openSampleFile(stream, name)) {
+        if (openRegularFile(stream, name)) {
             copyString(activeSampleName, name);
             return sampleChange::reopened;
         }
@@ -60,10 +50,10 @@ sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifs
         setColour(colourFailure);
         writeString("Sorry, can open this file.");
         getKey();
-        openSampleFile(stream, activeSampleName);
+        openRegularFile(stream, activeSampleName);
         return sampleChange::none;
     }
-    if (!openSampleFile(stream, name)) {
+    if (!openRegularFile(stream, name)) {
         setColour(colourFailure);
         writeAt(10, 18, "Sorry, can open this file.");
         writeAt(10, 19, "You have to declare a proper file to do sentence pratice.");

@@ -24,10 +24,6 @@ struct sampleFiles {
     std::unique_ptr<textPractice> text;
 };
 
-// Closes stream and opens it for binary reading on name. Only a regular file counts: a directory
-// would open and read as empty, a pipe would block the open.
-bool openSampleFile(std::ifstream& stream, const char* name);
-
 // What a choice did to the sample stream, so that the practice objects reading it can follow.
 enum class sampleChange { none, reopened, firstOpened };
 

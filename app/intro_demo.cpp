@@ -1,10 +1,9 @@
 // The intro: reads the keyboard template, then plays a to z on the keyboard and the hands; a waiting
 // key cuts it short and is left for the start-up to read.
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 
+#include "app/open_file.h"
 #include "app/tutor_type.h"
 #include "console/console.h"
 #include "console/input.h"
@@ -27,13 +26,6 @@ void stopOnKey() {
     if (keyWaiting()) throw keypressed{};
 }
 
-// A directory opens as a stream on Linux but cannot be read, so it counts as not opened.
-bool openTemplate(std::ifstream& in, const char* name) {
-    in.open(name);
-    std::error_code ignored;
-    return in.is_open() && !std::filesystem::is_directory(name, ignored);
-}
-
 [[noreturn]] void cannotOpen(const char* name) {
     std::string message = std::string("Error: ") + name + " can not open keyboard template --Quit now";
     moveTo(errorX, errorY);
@@ -44,7 +36,7 @@ bool openTemplate(std::ifstream& in, const char* name) {
 
 void tutorType::introDemo() {
     std::ifstream templateFile;
-    if (!openTemplate(templateFile, keyTemplateFileName)) cannotOpen(keyTemplateFileName);
+    if (!openRegularFile(templateFile, keyTemplateFileName)) cannotOpen(keyTemplateFileName);
     readKeyTemplate(templateFile);
     templateFile.close();
 

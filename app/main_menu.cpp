@@ -6,6 +6,7 @@
 #include "app/data_files.h"
 #include "app/file_choice.h"
 #include "app/help_screen.h"
+#include "app/open_file.h"
 #include "app/record_file.h"
 #include "app/time_report.h"
 #include "app/tutor_type.h"
@@ -123,7 +124,7 @@ void saveOnLostTerminal() {
 
 bool menuSession::openFiles() {
     copyString(samples.activeSampleName, tutor.sampleFileName);
-    if (openSampleFile(samples.stream, samples.activeSampleName)) {
+    if (openRegularFile(samples.stream, samples.activeSampleName)) {
         samples.sampleOpen = true;
     } else {
         moveTo(10, 10);
@@ -132,8 +133,7 @@ bool menuSession::openFiles() {
         writeString(" text can not open.");
         getKey();
     }
-    course.open(tutor.courseFileName, std::ios::binary);
-    if (!course.is_open()) {
+    if (!openRegularFile(course, tutor.courseFileName)) {
         moveTo(10, 10);
         writeString("Error: ");
         writeString(tutor.courseFileName);
@@ -141,8 +141,7 @@ bool menuSession::openFiles() {
         getKey();
         return false;
     }
-    game.open(gameTextFileName(), std::ios::binary);
-    if (!game.is_open()) {
+    if (!openRegularFile(game, gameTextFileName().c_str())) {
         moveTo(10, 10);
         writeString("Error: game text can not open.");
         getKey();

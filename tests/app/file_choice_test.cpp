@@ -1,6 +1,7 @@
 // The File item's dialogue on the script device with real files: the screen, Esc, both failure
 // paths with the fall-back to the file in use, and the 58-character name field.
 #include "app/file_choice.h"
+#include "app/open_file.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ protected:
     }
     void openOld() {
         std::strcpy(activeName, oldFile.c_str());
-        ASSERT_TRUE(openSampleFile(stream, activeName));
+        ASSERT_TRUE(openRegularFile(stream, activeName));
         sampleOpen = true;
     }
     sampleChange choose() { return chooseSampleName(activeName, stream, sampleOpen); }

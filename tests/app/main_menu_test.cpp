@@ -136,6 +136,24 @@ TEST_F(MainMenuTest, MissingCourseFileEndsAfterAKeyWithoutTouchingTheRecord) {
     EXPECT_EQ(folder.read("zu.rec"), "5 7200\n");
 }
 
+TEST_F(MainMenuTest, NamedPipeOrFolderAsCourseFileIsNotOpenedAndNeverBlocks) {
+    std::remove("zucourse.txt");
+    mkfifo("zucourse.txt", 0644);
+    mkdir("zugame.txt.d", 0755);
+    script::key('x');
+    script::probe([] { EXPECT_EQ(script::text(10, 10, 40), "Error: zucourse.txt course can not open."); });
+    script::key('x');
+    runMenu();
+    std::remove("zucourse.txt");
+    folder.write("zucourse.txt", "line\n");
+    std::remove("zugame.txt");
+    rename("zugame.txt.d", "zugame.txt");
+    script::key('x');
+    script::probe([] { EXPECT_EQ(script::text(10, 10, 30), "Error: game text can not open."); });
+    script::key('x');
+    runMenu();
+}
+
 TEST_F(MainMenuTest, MissingGameTextEndsAfterAKeyWithoutTouchingTheRecord) {
     std::remove("zugame.txt");
     script::key('x');
