@@ -40,6 +40,7 @@ class PtyRun:
         os.close(slave)
         self.master = master
         self.output = b""
+        self.mark = 0
         self.status = None
 
     def _read(self, timeout):
@@ -54,22 +55,29 @@ class PtyRun:
         return bool(chunk)
 
     def wait_for(self, text, timeout=10):
+        """Waits for text among what zu wrote since the last key."""
         end = time.monotonic() + timeout
         while time.monotonic() < end:
-            if text in self.output.decode("utf-8", "replace"):
+            if text in self.output[self.mark:].decode("utf-8", "replace"):
                 return True
             if not self._read(0.05):
                 break
-        return text in self.output.decode("utf-8", "replace")
+        return text in self.output[self.mark:].decode("utf-8", "replace")
 
     def key(self, data):
+        self.mark = len(self.output)
         os.write(self.master, data)
 
     def finish(self, timeout=10):
         end = time.monotonic() + timeout
-        while time.monotonic() < end and self._read(0.1):
-            pass
-        _, status = os.waitpid(self.pid, 0)
+        while time.monotonic() < end:
+            self._read(0.1)
+            done, status = os.waitpid(self.pid, os.WNOHANG)
+            if done:
+                break
+        else:
+            os.kill(self.pid, 9)
+            _, status = os.waitpid(self.pid, 0)
         os.close(self.master)
         self.status = os.waitstatus_to_exitcode(status)
 
@@ -105,6 +113,35 @@ class TerminalBytes(unittest.TestCase):
         text = run.output.decode("utf-8")  # strict: a raw byte above 127 would not decode
         self.assertEqual([c for c in text if 0x80 <= ord(c) <= 0x9F], [])
         self.assertIn("Error: " + HOSTILE_GLYPHS + " text can not open.", text)
+
+    def test_escape_bytes_in_a_sample_line_reach_the_terminal_only_as_glyphs(self):
+        # ESC, CSI, BEL, NUL-free control codes and bytes 128-255 in the one line of the sample.
+        line = b"ab\x1b]0;PWN\x07\x1b[31mRED\x9b2J\x01\x7f\x80\xb0\xdb\xff end"
+        with open(os.path.join(self.folder, "zu.txt"), "wb") as f:
+            f.write(line + b"\n")
+        run = PtyRun(self.folder, [])
+        try:
+            self.assertTrue(run.wait_for("Press any key"))
+            run.key(b"x")
+            self.assertTrue(run.wait_for("The total time you spent on practice was:"))
+            run.key(b"x")
+            self.assertTrue(run.wait_for("Main Menu"))
+            run.key(b"3")
+            self.assertTrue(run.wait_for("Sentence Practice"))
+            self.assertTrue(run.wait_for(" end"))
+            run.key(b"\x1b")
+            self.assertTrue(run.wait_for("Main Menu"))
+            run.key(b"0")
+            self.assertTrue(run.wait_for("typing this time."))
+            run.key(b"x")
+        finally:
+            run.finish()
+        self.assertEqual(run.status, 0)
+        for raw in RAW_SEQUENCES:
+            self.assertNotIn(raw, run.output)
+        text = run.output.decode("utf-8")
+        self.assertEqual([c for c in text if 0x80 <= ord(c) <= 0x9F], [])
+        self.assertIn("ab\u2190]0;PWN\u2022\u2190[31mRED\u00a22J\u263a\u2302\u00c7\u2591\u2588\u00a0 end", text)
 
 
 if __name__ == "__main__":
