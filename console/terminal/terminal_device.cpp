@@ -215,6 +215,10 @@ void open() {
     terminal::openTone();
     tooSmall = LINES < screenRows || COLS < screenColumns;
     werase(stdscr);
+    // Until its screen has been suspended and resumed once, ncurses flushes after every cursor move,
+    // which sends a frame in dozens of writes; one round trip now makes every present one write.
+    endwin();
+    wrefresh(stdscr);
     if (tooSmall) showTooSmallNotice();
 }
 
