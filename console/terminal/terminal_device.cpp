@@ -206,6 +206,9 @@ void open() {
     raw();
     noecho();
     nonl();
+    // The device reads the keys itself: ncurses need not poll for them while it draws, nor cut a
+    // refresh short when one is waiting, which would leave the rest undrawn until the model changes.
+    typeahead(-1);
     intrflush(stdscr, FALSE);
     keypad(stdscr, FALSE);
     scrollok(stdscr, FALSE);
