@@ -59,7 +59,11 @@ FIGURES = [
     Figure("startup_first", "exec → invitation first seen (ms)", None, 1),
     Figure("startup_drawn", "exec → invitation fully drawn (ms)", 10, 1),
     Figure("sentence_bytes", "bytes per key, sentence practice (keyboard + hands)", 150, 1),
+    Figure("sentence_cpu", "CPU per key, sentence practice (µs)", None, 0),
+    Figure("sentence_writes", "write calls per key, sentence practice", None, 1),
     Figure("text_bytes", "bytes per key, text practice (echo only)", 25, 1),
+    Figure("text_cpu", "CPU per key, text practice (µs)", None, 0),
+    Figure("text_writes", "write calls per key, text practice", None, 1),
     Figure("menu_cpu", "idle at the menu {window} s: CPU (ms)", 1, 2, windowed=True),
     Figure("menu_wakeups", "idle at the menu {window} s: wake-ups", 0, 0, windowed=True),
     Figure("game_cpu", "game at difficulty 3, {window} s, no key: CPU (ms)", 12, 2, windowed=True),
@@ -145,20 +149,25 @@ def measure_menu(session, results, seconds):
     results.add("menu_wakeups", wake_ups)
 
 
-def measure_typing(session, results, key, choose):
-    if not choose(session):
-        results.miss(key, NOT_REACHED)
-        return
-    if session.wait_for(SAMPLE_LINE, 2.0) is None:
-        results.miss(key, NOT_REACHED)
+def measure_typing(session, results, mode, choose):
+    """Bytes, CPU and write calls a key while typing the sample line in mode (sentence or text)."""
+    keys = [f"{mode}_bytes", f"{mode}_cpu", f"{mode}_writes"]
+    if not choose(session) or session.wait_for(SAMPLE_LINE, 2.0) is None:
+        for key in keys:
+            results.miss(key, NOT_REACHED)
         return
     session.settle(0.1)
+    cpu, writes = session.cpu_ms(), session.write_calls()
     counts = type_line(session, SAMPLE_LINE)
+    cpu, writes = session.cpu_ms() - cpu, session.write_calls() - writes
     # The line to type and the learner's copy of it.
     if session.screen.count(SAMPLE_LINE) < 2:
-        results.miss(key, NOT_ECHOED)
+        for key in keys:
+            results.miss(key, NOT_ECHOED)
         return
-    results.add(key, sum(counts) / len(counts))
+    typed = len(counts)
+    for key, value in zip(keys, (sum(counts), cpu * 1000.0, writes)):
+        results.add(key, value / typed)
 
 
 def choose_sentence(session):
@@ -202,8 +211,8 @@ def one_run(binary, folder, results, seconds):
     # Each measurement on a fresh start, so that none inherits another's state and every start is timed.
     measures = [
         lambda s: measure_menu(s, results, seconds),
-        lambda s: measure_typing(s, results, "sentence_bytes", choose_sentence),
-        lambda s: measure_typing(s, results, "text_bytes", choose_text),
+        lambda s: measure_typing(s, results, "sentence", choose_sentence),
+        lambda s: measure_typing(s, results, "text", choose_text),
         lambda s: measure_game(s, results, seconds),
     ]
     for measure in measures:
@@ -212,9 +221,9 @@ def one_run(binary, folder, results, seconds):
             continue
         measure(session)
         finish(session, memory)
-    for key in ("menu_cpu", "menu_wakeups", "sentence_bytes", "text_bytes", "game_cpu", "game_wakeups"):
-        if not results.samples[key]:
-            results.miss(key, NOT_REACHED)
+    for figure in FIGURES:
+        if not results.samples[figure.key]:
+            results.miss(figure.key, NOT_REACHED)
     peaks = [kib for kib in memory if kib > 0]
     if peaks:
         results.add("peak_memory", max(peaks) / 1024.0)

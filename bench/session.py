@@ -121,6 +121,10 @@ class Session:
         """Voluntary context switches of all threads so far: each is a sleep the process woke from."""
         return sum(self._status_field(p, "voluntary_ctxt_switches") for p in self._task_files("status"))
 
+    def write_calls(self):
+        """Write system calls so far: a frame sent in pieces costs one each."""
+        return self._status_field(f"/proc/{self.pid}/io", "syscw")
+
     def peak_memory_kib(self):
         return self._status_field(f"/proc/{self.pid}/status", "VmHWM")
 
