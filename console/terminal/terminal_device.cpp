@@ -77,6 +77,9 @@ void setUpColours() {
     }
     if (COLORS >= 16 && COLOR_PAIRS >= 129) {
         depth = terminal::ColourDepth::sixteen;
+        // No cell is drawn in pair 0 here. ncurses returns to it at the end of every refresh; as the
+        // terminal's own colours that costs one reset, not a reset and two colour changes.
+        use_default_colors();
         for (int bg = 0; bg < 8; ++bg)
             for (int fg = 0; fg < 16; ++fg)
                 init_pair(terminal::pairNumber(depth, fg, bg), short(terminal::cursesColour[fg & 7] + (fg & 8)),
