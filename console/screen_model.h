@@ -48,6 +48,8 @@ public:
     void restore(const SavedRect& saved);
 
     const Cell& cell(int x, int y) const { return cells[index(x, y)]; }
+    // The screenColumns cells of row y, left to right.
+    const Cell* row(int y) const { return &cells[index(1, y)]; }
     // Grows on every change of a cell, the cursor or its shape, so a device presents only when needed.
     std::uint64_t generation() const { return changes; }
 

@@ -80,6 +80,9 @@ void setUpColours() {
     }
     if (COLORS >= 16 && COLOR_PAIRS >= 129) {
         depth = terminal::ColourDepth::sixteen;
+        // No cell is drawn in pair 0 here. ncurses returns to it at the end of every refresh; as the
+        // terminal's own colours that costs one reset, not a reset and two colour changes.
+        use_default_colors();
         for (int bg = 0; bg < 8; ++bg)
             for (int fg = 0; fg < 16; ++fg)
                 init_pair(terminal::pairNumber(depth, fg, bg), short(terminal::cursesColour[fg & 7] + (fg & 8)),
@@ -209,6 +212,9 @@ void open() {
     raw();
     noecho();
     nonl();
+    // The device reads the keys itself: ncurses need not poll for them while it draws, nor cut a
+    // refresh short when one is waiting, which would leave the rest undrawn until the model changes.
+    typeahead(-1);
     intrflush(stdscr, FALSE);
     keypad(stdscr, FALSE);
     scrollok(stdscr, FALSE);
@@ -218,6 +224,10 @@ void open() {
     terminal::openTone();
     tooSmall = LINES < screenRows || COLS < screenColumns;
     werase(stdscr);
+    // Until its screen has been suspended and resumed once, ncurses flushes after every cursor move,
+    // which sends a frame in dozens of writes; one round trip now makes every present one write.
+    endwin();
+    wrefresh(stdscr);
     if (tooSmall) showTooSmallNotice();
 }
 

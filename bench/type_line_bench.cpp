@@ -1,0 +1,59 @@
+// One typed key through the line practice engine: guidance, echo and the stopwatch, on the script
+// device, with the bundled keyboard template so the keyboard and the hands are the real ones.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "console/console.h"
+#include "keyboard/key_table.h"
+#include "practice/line_practice.h"
+#include "tests/support/script.h"
+
+namespace zu {
+namespace {
+
+constexpr const char* sampleLine = "the quick brown fox jumps over the lazy dog";
+
+// The engine with a line of its own and the keyboard and hands on screen, as sentence practice has them.
+class benchLine : public linePractice {
+public:
+    benchLine() {
+        std::strcpy(text, sampleLine);
+        board.drawKeys();
+        hands.drawHands();
+        showLine();
+    }
+    void showTitle() override {}
+    std::int16_t nextLine() override { return 1; }
+};
+
+void BM_TypeLineKey(benchmark::State& state) {
+    std::ifstream keyTemplate(ZU_SOURCE_DIR "/data/uk.key");
+    if (!keyTemplate) {
+        state.SkipWithError("no data/uk.key");
+        return;
+    }
+    script::reset();
+    clearKeyTable();
+    readKeyTemplate(keyTemplate);
+    setBackground(1);
+    clearScreen();
+    benchLine engine;
+    const std::size_t keys = std::strlen(sampleLine);
+    for (auto _ : state) {
+        // The script device keeps every tone; starting afresh keeps its record from growing.
+        state.PauseTiming();
+        script::reset();
+        script::keys(sampleLine);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(engine.typeLine());
+    }
+    state.counters["per key"] =
+        benchmark::Counter(double(keys), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    clearKeyTable();
+}
+BENCHMARK(BM_TypeLineKey);
+
+}  // namespace
+}  // namespace zu
