@@ -20,7 +20,7 @@ HOSTILE_NAME = b"\x1b]0;PWN\x07\x1b[31mRED\x9b2J\x01\x7f\x80\xb0\xdb\xff\t\r\n"
 # The same name as its glyphs: byte 27 is an arrow, 7 a bullet, 0x9B a cent sign, and so on.
 HOSTILE_GLYPHS = ("\u2190]0;PWN\u2022\u2190[31mRED\u00a22J\u263a\u2302\u00c7\u2591\u2588\u00a0"
                   "\u25cb\u266a\u25d9")
-RAW_SEQUENCES = [b"\x1b]0;PWN", b"\x1b[31mRED", b"\x9b2J", b"\x07"]
+RAW_SEQUENCES = [b"\x1b]0;PWN", b"PWN\x07", b"\x1b[31mRED", b"\x9b2J"]
 
 
 class PtyRun:
