@@ -110,13 +110,7 @@ void coursePractice::run() {
     while (nextLine() == 1) {
         showCurrentLine();
         showLine();
-        std::int16_t result = typeLine();
-        board.moveHighlight(' ');
-        hands.unlightFinger();
-        if (result == lineDone) {
-            readKeyPress();
-            showStats();
-        }
+        typeAndScore();
         clearToRowEnd(lineX, lineY);
         clearToRowEnd(typeX, typeY);
     }

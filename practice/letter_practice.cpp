@@ -88,13 +88,8 @@ void letterPractice::run() {
         showLine();
         std::int16_t result;
         do {
-            result = typeLine();
-            board.moveHighlight(' ');
-            hands.unlightFinger();
-            if (result == lineDone) {
-                readKeyPress();
-                showStats();
-            } else {
+            result = typeAndScore();
+            if (result != lineDone) {
                 clearToRowEnd(statX, statY);
                 clearToRowEnd(typeX, typeY);
             }

@@ -111,6 +111,17 @@ void linePractice::showStats() {
     }
 }
 
+std::int16_t linePractice::typeAndScore() {
+    std::int16_t result = typeLine();
+    board.moveHighlight(' ');
+    hands.unlightFinger();
+    if (result == lineDone) {
+        readKeyPress();
+        showStats();
+    }
+    return result;
+}
+
 void linePractice::showTitleIn(const char* title) {
     setColour(14);
     moveTo(titleX, titleY);

@@ -35,6 +35,9 @@ protected:
     ~linePractice() = default;
     // Every mode's title: its name in yellow at the title place, in a light blue frame.
     void showTitleIn(const char* title);
+    // typeLine, then the guidance cleared; a completed line waits for one key press and shows
+    // its figures.
+    std::int16_t typeAndScore();
 
     char text[textSize] = {};
     keyboard board;

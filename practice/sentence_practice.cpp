@@ -44,13 +44,7 @@ void sentencePractice::run() {
     do {
         nextLine();
         showLine();
-        result = typeLine();
-        board.moveHighlight(' ');
-        hands.unlightFinger();
-        if (result == lineDone) {
-            readKeyPress();
-            showStats();
-        }
+        result = typeAndScore();
     } while (result != lineEscape);
 }
 
