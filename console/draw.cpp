@@ -61,6 +61,16 @@ void echoWrongKey(int ch) {
     setAttribute(saved);
 }
 
+std::int16_t echoTypedKey(int key, int expected) {
+    if (key != expected) {
+        echoWrongKey(key);
+        return 0;
+    }
+    setColour(15);
+    writeChar(key);
+    return 1;
+}
+
 void eraseLastCell() {
     writeChar(8);
     writeChar(' ');

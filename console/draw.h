@@ -10,6 +10,8 @@ void clearToRowEnd(int x, int y);
 void showMessageAt(int x, int y, const char* text, int n);
 void printNumber(std::int32_t n);
 void echoWrongKey(int ch);
+// A typed key in white when it is the expected character, else as a wrong key; 1 when right.
+std::int16_t echoTypedKey(int key, int expected);
 // Backspace, blank, backspace: the last echoed cell disappears and the cursor steps back.
 void eraseLastCell();
 char* copyString(char* dst, const char* src);

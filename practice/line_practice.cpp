@@ -11,7 +11,7 @@
 namespace zu {
 namespace {
 constexpr int keyBackspace = 8, keyEnter = 13, keyEsc = 27, firstPrintable = 32;
-constexpr int lineColour = 10, rightKeyColour = 15, statsColour = 13, speedNoteColour = 14;
+constexpr int lineColour = 10, statsColour = 13, speedNoteColour = 14;
 constexpr int startToneHz = 500, startToneMs = 50;
 constexpr std::uint32_t implausibleKeysPerMinute = 1000;
 
@@ -46,14 +46,7 @@ std::int16_t linePractice::typeLine() {
         board.moveHighlight(expected);
         key = getKey();
         if (key >= firstPrintable) {
-            if (key == expected) {
-                setColour(rightKeyColour);
-                writeChar(key);
-                marks[pos] = 1;
-            } else {
-                echoWrongKey(key);
-                marks[pos] = 0;
-            }
+            marks[pos] = echoTypedKey(key, expected);
             if (!started) {
                 beep(startToneHz, startToneMs);
                 watch.start();

@@ -18,7 +18,7 @@ constexpr int startToneHz = 500, startToneMs = 50;
 constexpr int fastKeysPerMinute = 1000;
 
 constexpr int colourQuestion = 10, colourEntry = 15, colourRuler = 13;
-constexpr int colourRowNumber = 7, colourPageLine = 10, colourNotice = 9, colourRight = 15;
+constexpr int colourRowNumber = 7, colourPageLine = 10, colourNotice = 9;
 constexpr int colourStats = 13, colourTooFast = 14, colourCount = 13;
 
 constexpr const char* ruler = "----+----+----+----+----+----+----+----+----+----+----+----+----+----+----+";
@@ -175,14 +175,7 @@ void textPractice::typePageLine(int k) {
     do {
         key = getKey();
         if (key >= firstPrintableKey) {
-            if (key == static_cast<unsigned char>(text[i])) {
-                setColour(colourRight);
-                writeChar(key);
-                marks[i] = 1;
-            } else {
-                echoWrongKey(key);
-                marks[i] = 0;
-            }
+            marks[i] = echoTypedKey(key, static_cast<unsigned char>(text[i]));
             if (!started) startPassage();
             ++i;
         } else if (key == keyBackspace && i > 0) {
