@@ -10,7 +10,7 @@
 
 namespace zu {
 
-class coursePractice : public linePractice {
+class coursePractice final : public linePractice {
 public:
     coursePractice(std::istream& course, std::int16_t startLine);
 

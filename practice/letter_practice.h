@@ -8,7 +8,7 @@
 
 namespace zu {
 
-class letterPractice : public linePractice {
+class letterPractice final : public linePractice {
 public:
     static constexpr int maxLetters = 35;
 

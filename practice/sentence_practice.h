@@ -9,7 +9,7 @@
 
 namespace zu {
 
-class sentencePractice : public linePractice {
+class sentencePractice final : public linePractice {
 public:
     explicit sentencePractice(std::istream& sample);
 
