@@ -126,6 +126,22 @@ TEST_F(MainMenuTest, NoGameModesShowGameInRedAndIgnoreItsKeys) {
     runMenu(11);
 }
 
+TEST_F(MainMenuTest, AfterTheGameTheMenuIsBackOnTheColourModesBlue) {
+    folder.write("zugame.txt", "\n\n");
+    script::key('x');
+    script::key('6');
+    script::keys("5\r");
+    script::probe([] {
+        EXPECT_EQ(script::text(35, 10, 9), "Main Menu");
+        EXPECT_EQ(script::attrAt(1, 1), 0x1F);
+        EXPECT_EQ(script::attrAt(40, 5) >> 4, 1);
+        EXPECT_EQ(script::attrAt(35, 10), 0x1E);
+    });
+    script::key(esc);
+    script::key('x');
+    runMenu(0);
+}
+
 TEST_F(MainMenuTest, MissingCourseFileEndsAfterAKeyWithoutTouchingTheRecord) {
     std::remove("zucourse.txt");
     std::remove("zugame.txt");

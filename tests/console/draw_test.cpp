@@ -54,6 +54,16 @@ TEST_F(DrawTest, MessageLongerThanItsFieldShowsWholeAndKeepsCursor) {
     EXPECT_EQ(script::text(1, 9, 10), "0abcdef789");
 }
 
+TEST_F(DrawTest, MessageShorterThanItsFieldBlanksTheRestOfTheField) {
+    moveTo(1, 9);
+    writeString("0123456789");
+    moveTo(40, 20);
+    showMessageAt(2, 9, "ab", 5);
+    EXPECT_EQ(script::text(1, 9, 10), "0ab   6789");
+    EXPECT_EQ(cursorColumn(), 40);
+    EXPECT_EQ(cursorRow(), 20);
+}
+
 TEST_F(DrawTest, NumbersAreWrittenWithSignAndNoPadding) {
     moveTo(1, 1);
     printNumber(-5);
