@@ -10,6 +10,7 @@ struct threadTypeTestAccess {
     static List<strikerType>& strikers(threadType& game) { return game.strikers; }
     static std::int16_t& ground(threadType& game, int row, int column) { return game.ground[row][column]; }
     static stopwatch& clock(threadType& game) { return game.clock; }
+    static strikerSourceType& wordSource(threadType& game) { return game.wordSource; }
     static std::int16_t& difficulty(threadType& game) { return game.difficulty; }
     static std::int16_t& locked(threadType& game) { return game.locked; }
     static std::int32_t& score(threadType& game) { return game.score; }

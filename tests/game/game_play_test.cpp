@@ -30,6 +30,12 @@ protected:
         lastPlacement() = {};
     }
     void useText(const std::string& words) { text.str(words); }
+    int fallingWords() {
+        int count = 0;
+        List<strikerType>& words = access::strikers(game);
+        for (words.reset(); !words.atEnd(); words.advance()) ++count;
+        return count;
+    }
 
     std::stringstream text;
     threadType game{text};
@@ -260,7 +266,64 @@ TEST_F(GamePlayTest, GameOfDifficulty1AddsAtMost51Words) {
     EXPECT_THROW(game.play(), script::ScriptEnded);
     EXPECT_EQ(access::lost(game), 51u);
     EXPECT_GT(access::score(game), 0);
+    // The word that found the game full, and the one picked once the screen emptied, left the source.
+    EXPECT_LE(access::wordSource(game).totalWords(), 300 - 51 - 2);
 }
+
+// At difficulty 10 the chance of a new word is 100 percent: the spawn timer, restarted at 0 and
+// read from 25 ms on, fires at 976 and 1952 ms, and each firing adds a word.
+TEST_F(GamePlayTest, Difficulty10AddsAWordEveryTimeTheSpawnTimerFires) {
+    std::string many;
+    for (int i = 0; i < 50; ++i) many += "q ";
+    useText(many + "\n");
+    script::keys("10\r");
+    script::key(1, 975);
+    script::probe([this] {
+        EXPECT_EQ(fallingWords(), 1);
+    });
+    script::key(1, 1);
+    script::probe([this] {
+        EXPECT_EQ(fallingWords(), 2);
+        EXPECT_EQ(script::now(), 976u);
+    });
+    script::key(1, 976);
+    script::probe([this] {
+        EXPECT_EQ(fallingWords(), 3);
+        EXPECT_EQ(access::lost(game), 0u);
+    });
+    EXPECT_THROW(game.play(), script::ScriptEnded);
+}
+
+struct ReloadCase {
+    const char* name;
+    int words;
+    int leftInSecondGame;
+};
+
+void PrintTo(const ReloadCase& c, std::ostream* os) { *os << c.name; }
+
+class GameReloadTest : public GamePlayTest, public ::testing::WithParamInterface<ReloadCase> {};
+
+// The first game takes one word; the second reads the file again only when fewer than 100 remain.
+TEST_P(GameReloadTest, NextGameReloadsTheWordsOnlyBelow100) {
+    std::string text;
+    for (int i = 0; i < GetParam().words; ++i) text += "w ";
+    useText(text + "\n");
+    script::keys("1\r");
+    script::probe([this] { EXPECT_EQ(access::wordSource(game).totalWords(), GetParam().words - 1); });
+    script::key(27, 100);
+    script::keys("yy\r");
+    script::probe([this] { EXPECT_EQ(access::wordSource(game).totalWords(), GetParam().leftInSecondGame); });
+    script::key(27, 100);
+    script::keys("yn");
+    game.play();
+    EXPECT_TRUE(script::queueEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, GameReloadTest,
+                         ::testing::Values(ReloadCase{"NinetyNineLeftReloads", 100, 99},
+                                           ReloadCase{"HundredLeftKept", 101, 99}),
+                         [](const ::testing::TestParamInfo<ReloadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zu
