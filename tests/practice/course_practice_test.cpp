@@ -121,6 +121,18 @@ TEST_F(CoursePracticeTest, EnterOnTheLastLineShowsTheEndAndKeepsTheLine) {
     EXPECT_EQ(course.currentLine(), 3);
 }
 
+TEST_F(CoursePracticeTest, EndOfCourseNoticeWaitsForAnOrdinaryKey) {
+    coursePractice course(file, 3);
+    script::key('\r');
+    script::extended(72);
+    script::probe([] { EXPECT_EQ(script::row(9), framed("  This is end of the coruse.")); });
+    script::key('x');
+    script::probe([] { expectLineOffered(3); });
+    script::keys("\x1b\x1b");
+    EXPECT_TRUE(runCourse(course));
+    EXPECT_TRUE(script::queueEmpty());
+}
+
 TEST_F(CoursePracticeTest, OneLineCourseEndsAtEveryEnter) {
     std::istringstream one("only\n");
     coursePractice course(one, 1);

@@ -179,6 +179,41 @@ TEST_F(LetterPracticeTest, RemovingTheLastLetterUnlightsKeyAndFinger) {
     EXPECT_TRUE(runLetters(letters));
 }
 
+TEST_F(LetterPracticeTest, ChosenKeysGoOutWhenTheDrillStarts) {
+    captureBaseline();
+    script::keys("sa\r");
+    script::probe([this] {
+        EXPECT_EQ(script::row(8), framed(repeated("sa ", 26)));
+        EXPECT_EQ(script::attrAt(keyS.x, keyS.y), highlight);
+        EXPECT_EQ(script::attrAt(keyA.x, keyA.y), ink(lowerColour));
+    });
+    script::keys("\x1b\x1b");
+    EXPECT_TRUE(runLetters(letters));
+}
+
+TEST_F(LetterPracticeTest, EscAtThePromptLeavesNoKeyOrFingerLit) {
+    captureBaseline();
+    script::keys("sa\x1b");
+    EXPECT_TRUE(runLetters(letters));
+    EXPECT_EQ(script::row(8), framed());
+    EXPECT_EQ(script::attrs(16), withAttrs(withAttrs(baseline[16], keyA.x, ink(lowerColour)), keyS.x, ink(lowerColour)));
+    for (int y : {18, 20}) EXPECT_EQ(script::attrs(y), baseline[y]) << "row " << y;
+}
+
+TEST_F(LetterPracticeTest, GuidanceIsClearedWhileAPassAwaitsItsKey) {
+    captureBaseline();
+    std::string drill = repeated("fj ", 26);
+    script::keys("fj\r");
+    typeOver(drill, 26000);
+    script::probe([this, drill] {
+        EXPECT_EQ(script::row(9), framed(drill));
+        EXPECT_EQ(script::attrs(16), withAttrs(withAttrs(baseline[16], keyF.x, ink(lowerColour)), keyJ.x, ink(lowerColour)));
+        for (int y : {18, 20}) EXPECT_EQ(script::attrs(y), baseline[y]) << "row " << y;
+    });
+    script::keys("x\x1b\x1b");
+    EXPECT_TRUE(runLetters(letters));
+}
+
 TEST_F(LetterPracticeTest, EscWhileTypingGoesBackToTheLetterPrompt) {
     std::string drill = repeated("as ", 26);
     script::keys("as\r");

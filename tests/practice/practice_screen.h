@@ -39,6 +39,8 @@ struct place {
 inline constexpr place keyA{10, 16};
 inline constexpr place keyB{31, 18};
 inline constexpr place keyS{15, 16};
+inline constexpr place keyF{25, 16};
+inline constexpr place keyJ{40, 16};
 // Finger bars and their colours: left index (b, f), left little (a), right thumb (space).
 inline constexpr place leftIndex{8, 20};
 inline constexpr place leftLittle{2, 20};

@@ -226,6 +226,37 @@ TEST_F(TextPracticeTest, FiguresOfAPassageFromItsMarksAndTime) {
     EXPECT_EQ(practice.elapsedSeconds(), 0u);
 }
 
+TEST_F(TextPracticeTest, WaitsAfterALineAndAfterTheFiguresTakeAnExtendedKeyWhole) {
+    useFile("ab\ncd\n");
+    script::keys("\rab");
+    script::extended(72);
+    script::probe([] {
+        EXPECT_EQ(script::row(15), padded("  ab"));
+        EXPECT_EQ(script::row(16), padded(""));
+        EXPECT_EQ(cursorColumn(), 3);
+        EXPECT_EQ(cursorRow(), 16);
+    });
+    script::keys("cd");
+    script::extended(80);
+    script::probe([] { EXPECT_EQ(script::row(14), padded("        Keys/min: 9600  Accuracy: 100%  WPM: 4800  Words: 2")); });
+    script::extended(59);
+    practice.run();
+    EXPECT_TRUE(script::queueEmpty()) << "both codes of each extended key were taken by the waits";
+}
+
+TEST_F(TextPracticeTest, EnterOnAnEmptyLineGoesOnWithoutDots) {
+    useFile("\nab\n");
+    script::keys("\r\r");
+    script::probe([] {
+        EXPECT_EQ(script::row(15), padded(""));
+        EXPECT_EQ(cursorColumn(), 3);
+        EXPECT_EQ(cursorRow(), 16);
+    });
+    script::key(27);
+    practice.run();
+    EXPECT_TRUE(script::queueEmpty());
+}
+
 TEST_F(TextPracticeTest, EnterAsTheFirstKeyBeepsAndStartsTheTiming) {
     useFile("abc\n");
     script::keys("\r");
