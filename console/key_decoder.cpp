@@ -212,12 +212,6 @@ void KeyDecoder::drop(std::size_t count) {
     }
 }
 
-bool KeyDecoder::startsSequence() const {
-    if (!buffered()) return false;
-    std::uint8_t c = std::uint8_t(buffer[start]);
-    return c == esc || c >= 0x80;
-}
-
 bool KeyDecoder::skipSequence(bool complete) {
     while (buffered()) {
         std::uint8_t c = std::uint8_t(buffer[start]);

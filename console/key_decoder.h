@@ -21,7 +21,6 @@ public:
     std::optional<KeyPress> next(bool complete);
     // True while a key has begun and not ended, so the caller waits for its rest or completes it.
     bool hasBytes() const { return buffered() || skipping; }
-    bool startsSequence() const;
 
 private:
     bool buffered() const { return start < buffer.size(); }
