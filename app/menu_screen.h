@@ -1,0 +1,12 @@
+// The main menu's screen and keys: the frames and the eight items in their colours, and which
+// choice a key makes. What a choice does is the menu session's.
+#pragma once
+
+namespace zu {
+
+enum class choice { course, letter, sentence, text, file, game, help, exit, none };
+
+choice choiceFor(int key);
+void drawMenu(bool gameOn);
+
+}  // namespace zu
