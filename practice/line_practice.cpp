@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
+#include "practice/figures.h"
 
 namespace zu {
 namespace {
@@ -91,13 +92,7 @@ void linePractice::showStats() {
     std::uint32_t wordsPerMinute = perMinute(words, lineSeconds);
     setColour(statsColour);
     moveTo(statX, statY);
-    writeString("Keys/min: ");
-    printNumber(std::int32_t(keysPerMinute));
-    writeString("  Accuracy: ");
-    printNumber(std::int32_t(accuracy));
-    writeString("%");
-    writeString("  WPM: ");
-    printNumber(std::int32_t(wordsPerMinute));
+    writeFigures(keysPerMinute, accuracy, wordsPerMinute);
     if (keysPerMinute >= implausibleKeysPerMinute) {
         setColour(speedNoteColour);
         writeString(" Could you really type so fast?");

@@ -9,6 +9,7 @@
 #include "console/input.h"
 #include "console/random.h"
 #include "practice/empty_sample.h"
+#include "practice/figures.h"
 
 namespace zu {
 namespace {
@@ -81,13 +82,8 @@ void textPractice::showStats() {
     std::uint32_t wordsPerMinute = std::uint32_t(double(words * 60u) / passageSeconds);
     std::uint32_t accuracy = (typedKeys - wrongKeys) * 100u / typedKeys;
     setColour(colourStats);
-    writeAt(statX, statY, "Keys/min: ");
-    printNumber(std::int32_t(keysPerMinute));
-    writeString("  Accuracy: ");
-    printNumber(std::int32_t(accuracy));
-    writeString("%");
-    writeString("  WPM: ");
-    printNumber(std::int32_t(wordsPerMinute));
+    moveTo(statX, statY);
+    writeFigures(keysPerMinute, accuracy, wordsPerMinute);
     writeString("  Words: ");
     printNumber(std::int32_t(words));
     if (keysPerMinute >= fastKeysPerMinute) {
