@@ -23,6 +23,14 @@ class ZuTestCase(unittest.TestCase):
         for s in self.sessions:
             s.close()
 
+    def to_menu(self, s):
+        """Past the invitation and the total-time report to the main menu."""
+        self.assertTrue(s.wait_for("Press any key"))
+        s.keys("x")
+        self.assertTrue(s.wait_for("The total time you spent on practice was:"))
+        s.keys("x")
+        self.assertTrue(s.wait_for("Main Menu"))
+
     def session(self, files, args=(), shell=False, **options):
         """A running zu; with shell, the pane's shell reports the terminal modes after zu ends."""
         s = Session(ZU, files, args=args, shell=shell, **options)

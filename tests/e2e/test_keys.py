@@ -26,11 +26,7 @@ EXTENDED = {
 class Keys(e2e.ZuTestCase):
     def letter_prompt(self, term="tmux-256color"):
         s = self.session(FILES, term=term)
-        self.assertTrue(s.wait_for("Press any key"))
-        s.keys("x")
-        self.assertTrue(s.wait_for("The total time"))
-        s.keys("x")
-        self.assertTrue(s.wait_for("Main Menu"))
+        self.to_menu(s)
         s.keys("2")
         self.assertTrue(s.wait_for("Input the letters you want to practice, then press Enter"))
         return s

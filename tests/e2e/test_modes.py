@@ -16,11 +16,7 @@ FILES = {"zu.txt": LINE + "\n",
 class Modes(e2e.ZuTestCase):
     def menu(self, files=FILES):
         s = self.session(files)
-        self.assertTrue(s.wait_for("Press any key"))
-        s.keys("x")
-        self.assertTrue(s.wait_for("The total time"))
-        s.keys("x")
-        self.assertTrue(s.wait_for("Main Menu"))
+        self.to_menu(s)
         return s
 
     def test_sentence_practice_echoes_right_white_and_wrong_black_on_grey_then_shows_figures(self):

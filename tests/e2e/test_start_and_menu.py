@@ -16,13 +16,6 @@ FILES = {"zu.txt": "The quick brown fox jumps over the lazy dog.\n",
 
 
 class StartAndMenu(e2e.ZuTestCase):
-    def to_menu(self, s):
-        self.assertTrue(s.wait_for("Press any key"))
-        s.keys("x")
-        self.assertTrue(s.wait_for("The total time you spent on practice was:"))
-        s.keys("x")
-        self.assertTrue(s.wait_for("Main Menu"))
-
     def test_invitation_blinks_yellow_on_blue_then_menu_and_exit_write_the_record(self):
         s = self.session(dict(FILES, **{"zu.rec": "5 7200\n"}))
         self.assertTrue(s.wait_for("Press any key ..."))

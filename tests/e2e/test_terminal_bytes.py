@@ -91,6 +91,15 @@ class TerminalBytes(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.folder, ignore_errors=True)
 
+    def only_glyphs(self, run):
+        """Checks that zu ended well and wrote none of the file's sequences; its output as text."""
+        self.assertEqual(run.status, 0)
+        for raw in RAW_SEQUENCES:
+            self.assertNotIn(raw, run.output)
+        text = run.output.decode("utf-8")  # strict: a raw byte above 127 would not decode
+        self.assertEqual([c for c in text if 0x80 <= ord(c) <= 0x9F], [])
+        return text
+
     def test_escape_bytes_in_a_file_name_reach_the_terminal_only_as_glyphs(self):
         run = PtyRun(self.folder, [HOSTILE_NAME])
         try:
@@ -106,13 +115,7 @@ class TerminalBytes(unittest.TestCase):
             run.key(b"x")
         finally:
             run.finish()
-        self.assertEqual(run.status, 0)
-
-        for raw in RAW_SEQUENCES:
-            self.assertNotIn(raw, run.output)
-        text = run.output.decode("utf-8")  # strict: a raw byte above 127 would not decode
-        self.assertEqual([c for c in text if 0x80 <= ord(c) <= 0x9F], [])
-        self.assertIn("Error: " + HOSTILE_GLYPHS + " text can not open.", text)
+        self.assertIn("Error: " + HOSTILE_GLYPHS + " text can not open.", self.only_glyphs(run))
 
     def test_escape_bytes_in_a_sample_line_reach_the_terminal_only_as_glyphs(self):
         # ESC, CSI, BEL, NUL-free control codes and bytes 128-255 in the one line of the sample.
@@ -136,12 +139,8 @@ class TerminalBytes(unittest.TestCase):
             run.key(b"x")
         finally:
             run.finish()
-        self.assertEqual(run.status, 0)
-        for raw in RAW_SEQUENCES:
-            self.assertNotIn(raw, run.output)
-        text = run.output.decode("utf-8")
-        self.assertEqual([c for c in text if 0x80 <= ord(c) <= 0x9F], [])
-        self.assertIn("ab\u2190]0;PWN\u2022\u2190[31mRED\u00a22J\u263a\u2302\u00c7\u2591\u2588\u00a0 end", text)
+        self.assertIn("ab\u2190]0;PWN\u2022\u2190[31mRED\u00a22J\u263a\u2302\u00c7\u2591\u2588\u00a0 end",
+                      self.only_glyphs(run))
 
 
 if __name__ == "__main__":
