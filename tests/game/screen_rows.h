@@ -2,10 +2,12 @@
 // painted in runs, in the form script::row and script::attrs give.
 #pragma once
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "tests/support/row_builder.h"
 
 namespace zu::rows {
 
@@ -25,17 +27,10 @@ struct Run {
 };
 
 inline std::string attrs(int base, std::initializer_list<Run> runs) {
-    int cells[80];
-    for (int& cell : cells) cell = base;
+    std::vector<int> cells(screenColumns, base);
     for (const Run& run : runs)
-        for (int x = run.from; x <= run.to; ++x) cells[x - 1] = run.attr;
-    std::string out;
-    char hex[3];
-    for (int cell : cells) {
-        std::snprintf(hex, sizeof hex, "%02x", cell);
-        out += hex;
-    }
-    return out;
+        for (int x = run.from; x <= run.to; ++x) cells[std::size_t(x - 1)] = run.attr;
+    return script::attrDump(cells);
 }
 
 }  // namespace zu::rows

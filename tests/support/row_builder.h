@@ -18,10 +18,8 @@ inline std::string rowOf(const std::vector<std::pair<int, std::string>>& pieces)
     return out;
 }
 
-// An attribute dump (two hex digits a cell) of a row in attribute base, with the given cells changed.
-inline std::string attrsOf(int base, const std::vector<std::pair<int, int>>& cells) {
-    std::vector<int> row(screenColumns, base);
-    for (const auto& [x, attr] : cells) row[std::size_t(x - 1)] = attr;
+// A row's attributes as script::attrs dumps them: two hex digits a cell.
+inline std::string attrDump(const std::vector<int>& row) {
     std::string out;
     char hex[3];
     for (int attr : row) {
@@ -29,6 +27,13 @@ inline std::string attrsOf(int base, const std::vector<std::pair<int, int>>& cel
         out += hex;
     }
     return out;
+}
+
+// An attribute dump of a row in attribute base, with the given cells changed.
+inline std::string attrsOf(int base, const std::vector<std::pair<int, int>>& cells) {
+    std::vector<int> row(screenColumns, base);
+    for (const auto& [x, attr] : cells) row[std::size_t(x - 1)] = attr;
+    return attrDump(row);
 }
 
 }  // namespace zu::script
