@@ -2,7 +2,6 @@
 // objects happens in chooseSampleFile, beside sentencePractice.
 #include "app/file_choice.h"
 
-#include "app/open_file.h"
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
@@ -30,7 +29,7 @@ void writeAt(int x, int y, const char* text) {
 }
 }  // namespace
 
-sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifstream& stream, bool& sampleOpen) {
+sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], TextFile& stream, bool& sampleOpen) {
     clearScreen();
     setColour(colourText);
     for (const placedText& line : explanation) writeAt(textColumn, line.row, line.text);
@@ -42,7 +41,7 @@ sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifs
     if (name[0] == '\0') return sampleChange::none;
 
     if (sampleOpen) {
-        if (openRegularFile(stream, name)) {
+        if (stream.open(name)) {
             copyString(activeSampleName, name);
             return sampleChange::reopened;
         }
@@ -50,10 +49,10 @@ sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifs
         setColour(colourFailure);
         writeString("Sorry, can open this file.");
         getKey();
-        openRegularFile(stream, activeSampleName);
+        stream.open(activeSampleName);
         return sampleChange::none;
     }
-    if (!openRegularFile(stream, name)) {
+    if (!stream.open(name)) {
         setColour(colourFailure);
         writeAt(10, 18, "Sorry, can open this file.");
         writeAt(10, 19, "You have to declare a proper file to do sentence pratice.");

@@ -2,9 +2,9 @@
 // stream is reopened on it, and the two practice objects that read it follow.
 #pragma once
 
-#include <fstream>
 #include <memory>
 
+#include "app/text_file.h"
 #include "practice/text_practice.h"
 
 namespace zu {
@@ -18,7 +18,7 @@ inline constexpr int maxSampleNameLength = 58;
 // or destroys the objects includes its header.
 struct sampleFiles {
     char activeSampleName[sampleNameSize];
-    std::ifstream stream;  // opened std::ios::binary by the menu
+    TextFile stream;
     bool sampleOpen = false;
     std::unique_ptr<sentencePractice> sentence;
     std::unique_ptr<textPractice> text;
@@ -29,7 +29,7 @@ enum class sampleChange { none, reopened, firstOpened };
 
 // The dialogue: the name field, the opening, both failure messages and the fall-back to the file
 // in use. The practice objects are left to the caller.
-sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifstream& stream, bool& sampleOpen);
+sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], TextFile& stream, bool& sampleOpen);
 
 // The whole File item: the dialogue, then both practice objects rebound to the new file, or
 // created on the first file that opens.

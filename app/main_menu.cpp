@@ -1,14 +1,13 @@
 // The main menu: data files opened, one object per practice mode, the menu loop and Exit with the
 // record and the run-time report. While it runs, a lost terminal saves the record as Exit would.
-#include <fstream>
 #include <memory>
 
 #include "app/data_files.h"
 #include "app/file_choice.h"
 #include "app/help_screen.h"
 #include "app/menu_screen.h"
-#include "app/open_file.h"
 #include "app/record_file.h"
+#include "app/text_file.h"
 #include "app/time_report.h"
 #include "app/tutor_type.h"
 #include "console/console.h"
@@ -47,8 +46,8 @@ private:
 
     tutorType& tutor;
     sampleFiles samples;
-    std::ifstream course;
-    std::ifstream game;
+    TextFile course;
+    TextFile game;
     std::int16_t courseLine = 1;
     std::unique_ptr<letterPractice> letter;
     std::unique_ptr<coursePractice> courseMode;
@@ -63,7 +62,7 @@ void saveOnLostTerminal() {
 
 bool menuSession::openFiles() {
     copyString(samples.activeSampleName, tutor.sampleFileName);
-    if (openRegularFile(samples.stream, samples.activeSampleName)) {
+    if (samples.stream.open(samples.activeSampleName)) {
         samples.sampleOpen = true;
     } else {
         moveTo(10, 10);
@@ -72,7 +71,7 @@ bool menuSession::openFiles() {
         writeString(" text can not open.");
         getKey();
     }
-    if (!openRegularFile(course, tutor.courseFileName)) {
+    if (!course.open(tutor.courseFileName)) {
         moveTo(10, 10);
         writeString("Error: ");
         writeString(tutor.courseFileName);
@@ -80,7 +79,7 @@ bool menuSession::openFiles() {
         getKey();
         return false;
     }
-    if (!openRegularFile(game, gameTextFileName().c_str())) {
+    if (!game.open(gameTextFileName().c_str())) {
         moveTo(10, 10);
         writeString("Error: game text can not open.");
         getKey();

@@ -1,7 +1,6 @@
 // The File item's dialogue on the script device with real files: the screen, Esc, both failure
 // paths with the fall-back to the file in use, and the 58-character name field.
 #include "app/file_choice.h"
-#include "app/open_file.h"
 
 #include <gtest/gtest.h>
 
@@ -69,14 +68,14 @@ protected:
     }
     void openOld() {
         std::strcpy(activeName, oldFile.c_str());
-        ASSERT_TRUE(openRegularFile(stream, activeName));
+        ASSERT_TRUE(stream.open(activeName));
         sampleOpen = true;
     }
     sampleChange choose() { return chooseSampleName(activeName, stream, sampleOpen); }
 
     std::string dir, oldFile, goodFile;
     char activeName[sampleNameSize];
-    std::ifstream stream;
+    TextFile stream;
     bool sampleOpen = false;
 };
 
