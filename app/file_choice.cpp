@@ -29,27 +29,27 @@ void writeAt(int x, int y, const char* text) {
 }
 }  // namespace
 
-sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], TextFile& stream, bool& sampleOpen) {
+sampleChange chooseSampleName(std::string& activeSampleName, TextFile& stream, bool& sampleOpen) {
     clearScreen();
     setColour(colourText);
     for (const placedText& line : explanation) writeAt(textColumn, line.row, line.text);
     setColour(colourField);
     drawBox(9, 16, 70, 18);
     moveTo(10, 17);
-    char name[sampleNameSize];
+    char name[maxSampleNameLength + 1];
     inputLine(name, maxSampleNameLength);
     if (name[0] == '\0') return sampleChange::none;
 
     if (sampleOpen) {
         if (stream.open(name)) {
-            copyString(activeSampleName, name);
+            activeSampleName = name;
             return sampleChange::reopened;
         }
         moveTo(10, 20);
         setColour(colourFailure);
         writeString("Sorry, can open this file.");
         getKey();
-        stream.open(activeSampleName);
+        stream.open(activeSampleName.c_str());
         return sampleChange::none;
     }
     if (!stream.open(name)) {
@@ -59,7 +59,7 @@ sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], TextFile
         getKey();
         return sampleChange::none;
     }
-    copyString(activeSampleName, name);
+    activeSampleName = name;
     sampleOpen = true;
     return sampleChange::firstOpened;
 }

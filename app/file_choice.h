@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/text_file.h"
 #include "practice/text_practice.h"
@@ -11,13 +12,13 @@ namespace zu {
 
 class sentencePractice;
 
-inline constexpr int sampleNameSize = 64;
+// The name field on the screen holds this many characters.
 inline constexpr int maxSampleNameLength = 58;
 
 // The main menu's sample state. sentencePractice is only declared here: whatever builds, rebinds
 // or destroys the objects includes its header.
 struct sampleFiles {
-    char activeSampleName[sampleNameSize];
+    std::string activeSampleName;
     TextFile stream;
     bool sampleOpen = false;
     std::unique_ptr<sentencePractice> sentence;
@@ -29,7 +30,7 @@ enum class sampleChange { none, reopened, firstOpened };
 
 // The dialogue: the name field, the opening, both failure messages and the fall-back to the file
 // in use. The practice objects are left to the caller.
-sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], TextFile& stream, bool& sampleOpen);
+sampleChange chooseSampleName(std::string& activeSampleName, TextFile& stream, bool& sampleOpen);
 
 // The whole File item: the dialogue, then both practice objects rebound to the new file, or
 // created on the first file that opens.

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/data_files.h"
 #include "app/open_file.h"
 #include "app/tutor_type.h"
 #include "console/console.h"
@@ -36,7 +37,9 @@ void stopOnKey() {
 
 void tutorType::introDemo() {
     std::ifstream templateFile;
-    if (!openRegularFile(templateFile, keyTemplateFileName)) cannotOpen(keyTemplateFileName);
+    // A keyboard name that no bundled template answered to is not a file to try.
+    if (!isTemplateFileName(keyTemplateFileName) || !openRegularFile(templateFile, keyTemplateFileName.c_str()))
+        cannotOpen(keyTemplateFileName.c_str());
     readKeyTemplate(templateFile);
     templateFile.close();
 

@@ -1,6 +1,8 @@
 // The main menu: data files opened, one object per practice mode, the menu loop and Exit with the
 // record and the run-time report. While it runs, a lost terminal saves the record as Exit would.
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "app/data_files.h"
 #include "app/file_choice.h"
@@ -61,20 +63,20 @@ void saveOnLostTerminal() {
 }
 
 bool menuSession::openFiles() {
-    copyString(samples.activeSampleName, tutor.sampleFileName);
-    if (samples.stream.open(samples.activeSampleName)) {
+    samples.activeSampleName = tutor.sampleFileName;
+    if (samples.stream.open(samples.activeSampleName.c_str())) {
         samples.sampleOpen = true;
     } else {
         moveTo(10, 10);
         writeString("Error: ");
-        writeString(samples.activeSampleName);
+        writeString(samples.activeSampleName.c_str());
         writeString(" text can not open.");
         getKey();
     }
-    if (!course.open(tutor.courseFileName)) {
+    if (!course.open(tutor.courseFileName.c_str())) {
         moveTo(10, 10);
         writeString("Error: ");
-        writeString(tutor.courseFileName);
+        writeString(tutor.courseFileName.c_str());
         writeString(" course can not open.");
         getKey();
         return false;
@@ -111,7 +113,10 @@ void menuSession::saveRecord(bool interactive) {
     tutor.totalPracticeSeconds += tutor.runPracticeSeconds;
     if (courseMode) courseLine = courseMode->currentLine();
     practiceRecord record{courseLine, tutor.totalPracticeSeconds};
-    if (!writeRecord(tutor.recordFileName, record) && interactive) {
+    RecordWritten written = writeRecord(tutor.recordFileName.c_str(), record);
+    if (written) return;
+    reportFailure(std::string("zu: cannot write the record ") + tutor.recordFileName + ": " + std::strerror(written.error));
+    if (interactive) {
         moveTo(1, 1);
         writeString("Error: can not write record file.");
         getKey();
@@ -120,7 +125,7 @@ void menuSession::saveRecord(bool interactive) {
 
 void menuSession::run() {
     clearScreen();
-    practiceRecord record = readRecord(tutor.recordFileName);
+    practiceRecord record = readRecord(tutor.recordFileName.c_str());
     courseLine = record.courseLine;
     tutor.totalPracticeSeconds = record.totalPracticeSeconds;
     clearScreen();

@@ -1,30 +1,18 @@
 // Start-up: background and invitation, the intro, one key, the main menu, a black screen.
 #include "app/tutor_type.h"
 
-#include <cstring>
-
 #include "console/console.h"
 #include "console/input.h"
 
 namespace zu {
-namespace {
-void copyName(char (&field)[64], const char* name) {
-    std::strncpy(field, name, sizeof field - 1);
-    field[sizeof field - 1] = '\0';
-}
-}  // namespace
 
 int backgroundFor(std::int16_t displayMode) { return displayMode % 2 == 0 ? 1 : 0; }
 bool gameEnabled(std::int16_t displayMode) { return displayMode / 10 == 0; }
 
 tutorType::tutorType(const char* sample, const char* course, const char* keyTemplate, const char* record,
                      std::int16_t mode)
-    : displayMode(mode) {
-    copyName(sampleFileName, sample);
-    copyName(courseFileName, course);
-    copyName(keyTemplateFileName, keyTemplate);
-    copyName(recordFileName, record);
-}
+    : sampleFileName(sample), keyTemplateFileName(keyTemplate), courseFileName(course), recordFileName(record),
+      displayMode(mode) {}
 
 void tutorType::startUp() {
     setBackground(backgroundFor(displayMode));

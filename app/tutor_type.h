@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zu {
 
@@ -17,10 +18,10 @@ public:
     void introDemo();
     void mainMenu();
 
-    char sampleFileName[64];
-    char keyTemplateFileName[64];
-    char courseFileName[64];
-    char recordFileName[64];
+    std::string sampleFileName;
+    std::string keyTemplateFileName;
+    std::string courseFileName;
+    std::string recordFileName;
     std::int16_t displayMode;
     std::uint32_t totalPracticeSeconds = 0;
     std::uint32_t runPracticeSeconds = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "console/device.h"
 
@@ -11,6 +12,7 @@ namespace zu {
 namespace {
 int pendingScan = -1;  // second code of an extended key already read
 LostTerminalHook lostHook = nullptr;
+std::vector<std::string> failures;
 }  // namespace
 
 void moveTo(int x, int y) { screen().moveTo(x, y); }
@@ -83,9 +85,20 @@ void terminalLost(int status) {
     endProgram(status);
 }
 
-void endProgram(int status, const std::string& message) {
+void reportFailure(const std::string& line) { failures.push_back(line); }
+
+std::vector<std::string> takeFailures() { return std::exchange(failures, {}); }
+
+int restoreTerminal(int status) {
     device::close();
     std::fflush(stdout);
+    std::vector<std::string> lines = takeFailures();
+    for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+    return status == 0 && !lines.empty() ? 1 : status;
+}
+
+void endProgram(int status, const std::string& message) {
+    status = restoreTerminal(status);
     if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
     std::exit(status);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/device.h"
 #include "console/screen_model.h"
@@ -46,7 +47,18 @@ using LostTerminalHook = void (*)();
 void setLostTerminalHook(LostTerminalHook hook);
 [[noreturn]] void terminalLost(int status);
 
-// Restores the terminal, writes message (if any) as one line to standard error, and exits.
+// A failure the learner is told of on standard error once the terminal is restored (what the
+// screen showed stays the original text); the run then ends with status 1 at least.
+void reportFailure(const std::string& line);
+// The failures reported and not yet written, in order; taking them empties the list.
+std::vector<std::string> takeFailures();
+
+// Restores the terminal and writes the reported failures to standard error; gives the status to
+// end with: `status`, or 1 when it was 0 and a failure was reported.
+int restoreTerminal(int status);
+
+// Restores the terminal, writes the failures and message (if any) as lines to standard error, and
+// exits.
 [[noreturn]] void endProgram(int status, const std::string& message = {});
 
 }  // namespace zu

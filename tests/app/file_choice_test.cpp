@@ -57,7 +57,7 @@ protected:
         dir = pattern;
         oldFile = write("old.txt", "old line\n");
         goodFile = write("good.txt", "new one\r\nnew two\r\n");
-        std::strcpy(activeName, "zu.txt");
+        activeName = "zu.txt";
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -67,14 +67,14 @@ protected:
         return path;
     }
     void openOld() {
-        std::strcpy(activeName, oldFile.c_str());
-        ASSERT_TRUE(stream.open(activeName));
+        activeName = oldFile;
+        ASSERT_TRUE(stream.open(activeName.c_str()));
         sampleOpen = true;
     }
     sampleChange choose() { return chooseSampleName(activeName, stream, sampleOpen); }
 
     std::string dir, oldFile, goodFile;
-    char activeName[sampleNameSize];
+    std::string activeName;
     TextFile stream;
     bool sampleOpen = false;
 };
@@ -188,7 +188,7 @@ TEST_P(FileChoiceBadName, WithoutAFileApologisesOnTheFrameAndBelow) {
     script::key('k');
     EXPECT_EQ(choose(), sampleChange::none);
     EXPECT_TRUE(script::queueEmpty());
-    EXPECT_STREQ(activeName, "zu.txt");
+    EXPECT_EQ(activeName, "zu.txt");
     EXPECT_FALSE(sampleOpen);
     EXPECT_FALSE(stream.is_open());
 }

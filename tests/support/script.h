@@ -20,7 +20,8 @@ struct Tone {
     std::uint32_t lengthMs;
 };
 
-// Empties the queue, the tone record and the screen model; the clock goes back to 0.
+// Empties the queue, the tone record, the screen model and the failures reported for standard
+// error; the clock goes back to 0.
 void reset();
 
 // Queues one code (0-255) arriving after the previous one; delayMs after it, or at once.

@@ -95,6 +95,7 @@ void reset() {
     presentCount = 0;
     while (keyWaiting()) readKey();
     screen() = ScreenModel{};
+    takeFailures();
 }
 
 void key(int code, std::uint32_t delayMs) {
