@@ -227,10 +227,18 @@ package_version=$(dpkg-deb -f "$deb" Version)
 case $(dpkg-deb -f "$deb" Depends) in *libncursesw6*) ;; *) fail "Depends does not name libncursesw6" ;; esac
 echo "ok: $(basename "$deb") holds the program, data, man page, README, copyright and changelog"
 
+# Only optimised builds are hardened (ZU_HARDENED=1 from CTest); a debug or sanitizer build's
+# package is checked for everything else.
 if command -v lintian >/dev/null; then
   lintian --pedantic -I "$deb" >"$scratch/lintian.log" 2>&1 || true
-  if grep -E '^(E|W): |hardening' "$scratch/lintian.log"; then fail "lintian found the above in $(basename "$deb")"; fi
-  echo "ok: lintian --pedantic -I: no error, no warning, no hardening tag"
+  unwanted='^(E|W): '
+  [ "${ZU_HARDENED:-1}" = 1 ] && unwanted="$unwanted|hardening"
+  if grep -E "$unwanted" "$scratch/lintian.log"; then fail "lintian found the above in $(basename "$deb")"; fi
+  if [ "${ZU_HARDENED:-1}" = 1 ]; then
+    echo "ok: lintian --pedantic -I: no error, no warning, no hardening tag"
+  else
+    echo "ok: lintian --pedantic -I: no error, no warning (a build that is not hardened)"
+  fi
 else
   echo "note: lintian is not installed, so the package was not checked with it"
 fi
