@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/data_files.h"
 #include "app/tutor_type.h"
+#include "app/version.h"
 #include "console/console.h"
 #include "console/device.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     zu::CommandLine line = zu::parseCommandLine(argc, argv);
     switch (line.action) {
         case zu::CommandLine::Action::help: std::fputs(zu::usageText(), stdout); return 0;
-        case zu::CommandLine::Action::version: std::printf("zu %s\n", ZU_VERSION); return 0;
+        case zu::CommandLine::Action::version: std::printf("zu %s\n", zu::version); return 0;
         case zu::CommandLine::Action::refuse: std::fprintf(stderr, "%s\n", line.message.c_str()); return 2;
         case zu::CommandLine::Action::run: break;
     }
