@@ -11,7 +11,7 @@
 #include "app/tutor_type.h"
 #include "app/version.h"
 #include "console/console.h"
-#include "console/device.h"
+#include "console/terminal/terminal_device.h"
 
 namespace {
 // Ctrl-Break and Ctrl-C: the run goes on.
@@ -36,10 +36,12 @@ int main(int argc, char** argv) {
     const std::string sample = zu::dataFileName(line.sampleFileName, line.named(1), dataFolder);
     const std::string course = zu::dataFileName(line.courseFileName, line.named(2), dataFolder);
     const std::string keyTemplate = zu::dataFileName(line.keyTemplateFileName, line.named(3), dataFolder);
-    zu::device::open();
+    zu::terminal::TerminalDevice device;
+    device.open();
+    zu::useDevice(device);
     zu::tutorType tutor(sample.c_str(), course.c_str(), keyTemplate.c_str(), line.recordFileName.c_str(),
                         line.displayMode);
     tutor.startUp();
-    zu::device::close();
+    device.close();
     return 0;
 }
