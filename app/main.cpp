@@ -1,5 +1,5 @@
 // Program entry: the command line, the data files found, break keys made harmless, the one
-// tutorType and its start-up.
+// Tutor and its start-up.
 #include <unistd.h>
 
 #include <csignal>
@@ -8,7 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/data_files.h"
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "app/version.h"
 #include "console/console.h"
 #include "console/terminal/terminal_device.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     zu::terminal::TerminalDevice device;
     device.open();
     zu::useDevice(device);
-    zu::tutorType tutor(sample.c_str(), course.c_str(), keyTemplate.c_str(), line.recordFileName.c_str(),
+    zu::Tutor tutor(sample.c_str(), course.c_str(), keyTemplate.c_str(), line.recordFileName.c_str(),
                         line.displayMode);
     tutor.startUp();
     device.close();

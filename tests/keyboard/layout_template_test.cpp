@@ -179,7 +179,7 @@ TEST_P(BundledWrittenBack, GivesTheBundledFileNumberForNumber) {
             keys[std::size_t(i)] = c.lsgt;
             continue;
         }
-        const keyEntry* pair = &keyTable.entries[2 * key];
+        const KeyEntry* pair = &keyTable.entries[2 * key];
         keys[std::size_t(i)] = {cp437ToUnicode(std::uint8_t(pair[0].code)), cp437ToUnicode(std::uint8_t(pair[1].code)),
                                 pair[0].form == 0};
     }

@@ -124,7 +124,7 @@ class GeneratedEqualsBundled : public SystemKeymapTest, public ::testing::WithPa
 
 TEST_P(GeneratedEqualsBundled, KeyForKey) {
     ASSERT_TRUE(loadLayout({GetParam().layout, ""}));
-    keyTableType generated = keyTable;
+    KeyTable generated = keyTable;
     std::int16_t generatedFingers[fingerCount];
     std::copy(std::begin(fingerColour), std::end(fingerColour), generatedFingers);
 
@@ -134,7 +134,7 @@ TEST_P(GeneratedEqualsBundled, KeyForKey) {
     ASSERT_EQ(generated.keyCount, keyTable.keyCount);
     for (int r = 1; r <= keyRows; ++r) EXPECT_EQ(generated.rowIndent[r], keyTable.rowIndent[r]) << "row " << r;
     for (int e = 0; e < keyTable.keyCount; ++e) {
-        const keyEntry &mine = generated.entries[e], &bundled = keyTable.entries[e];
+        const KeyEntry &mine = generated.entries[e], &bundled = keyTable.entries[e];
         SCOPED_TRACE("row " + std::to_string(bundled.row) + " column " + std::to_string(bundled.column));
         EXPECT_EQ(mine.row, bundled.row);
         EXPECT_EQ(mine.column, bundled.column);
