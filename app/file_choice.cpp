@@ -1,5 +1,5 @@
 // The File item's dialogue and the opening of a sample file; rebinding and creating the practice
-// objects happens in chooseSampleFile, beside sentencePractice.
+// objects happens in chooseSampleFile, beside SentencePractice.
 #include "app/file_choice.h"
 
 #include "app/open_file.h"
@@ -12,12 +12,12 @@ namespace {
 constexpr int textColumn = 10;
 constexpr int colourText = 10, colourField = 15, colourFailure = 14;
 
-struct placedText {
+struct PlacedText {
     int row;
     const char* text;
 };
 
-constexpr placedText explanation[] = {
+constexpr PlacedText explanation[] = {
     {14, "You can input a file name where the samples can come from."},
     {15, "File name: "},
     {20, "  For example: f:\\mylove\\tylo.txt;   f:\\toeng.txt"},
@@ -30,39 +30,39 @@ void writeAt(int x, int y, const char* text) {
 }
 }  // namespace
 
-sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifstream& stream, bool& sampleOpen) {
+SampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifstream& stream, bool& sampleOpen) {
     clearScreen();
     setColour(colourText);
-    for (const placedText& line : explanation) writeAt(textColumn, line.row, line.text);
+    for (const PlacedText& line : explanation) writeAt(textColumn, line.row, line.text);
     setColour(colourField);
     drawBox(9, 16, 70, 18);
     moveTo(10, 17);
     char name[sampleNameSize];
     inputLine(name, maxSampleNameLength);
-    if (name[0] == '\0') return sampleChange::none;
+    if (name[0] == '\0') return SampleChange::none;
 
     if (sampleOpen) {
         if (openRegularFile(stream, name)) {
             copyString(activeSampleName, name);
-            return sampleChange::reopened;
+            return SampleChange::reopened;
         }
         moveTo(10, 20);
         setColour(colourFailure);
         writeString("Sorry, can open this file.");
         getKey();
         openRegularFile(stream, activeSampleName);
-        return sampleChange::none;
+        return SampleChange::none;
     }
     if (!openRegularFile(stream, name)) {
         setColour(colourFailure);
         writeAt(10, 18, "Sorry, can open this file.");
         writeAt(10, 19, "You have to declare a proper file to do sentence pratice.");
         getKey();
-        return sampleChange::none;
+        return SampleChange::none;
     }
     copyString(activeSampleName, name);
     sampleOpen = true;
-    return sampleChange::firstOpened;
+    return SampleChange::firstOpened;
 }
 
 }  // namespace zu

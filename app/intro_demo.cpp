@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/open_file.h"
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "console/console.h"
 #include "console/input.h"
-#include "keyboard/bipalm.h"
+#include "keyboard/hands.h"
 #include "keyboard/key_table.h"
 #include "keyboard/keyboard.h"
 
@@ -23,7 +23,7 @@ constexpr int pauseBase = 220;
 constexpr int errorX = 10, errorY = 10;
 
 void stopOnKey() {
-    if (keyWaiting()) throw keypressed{};
+    if (keyWaiting()) throw KeyPressed{};
 }
 
 [[noreturn]] void cannotOpen(const char* name) {
@@ -34,14 +34,14 @@ void stopOnKey() {
 }
 }  // namespace
 
-void tutorType::introDemo() {
+void Tutor::introDemo() {
     std::ifstream templateFile;
     if (!openRegularFile(templateFile, keyTemplateFileName)) cannotOpen(keyTemplateFileName);
     readKeyTemplate(templateFile);
     templateFile.close();
 
-    keyboard keys(keyboardX, keyboardY);
-    bipalm hands(handsLeftX, handsBaseY, handsRightX, handsBaseY);
+    Keyboard keys(keyboardX, keyboardY);
+    Hands hands(handsLeftX, handsBaseY, handsRightX, handsBaseY);
     stopOnKey();
     keys.drawKeys();
     hands.drawHands();

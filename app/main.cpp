@@ -1,5 +1,5 @@
 // Program entry: the command line, the data files found, break keys made harmless, the one
-// tutorType and its start-up.
+// Tutor and its start-up.
 #include <unistd.h>
 
 #include <csignal>
@@ -8,9 +8,10 @@
 
 #include "app/command_line.h"
 #include "app/data_files.h"
-#include "app/tutor_type.h"
+#include "app/tutor.h"
+#include "app/version.h"
 #include "console/console.h"
-#include "console/device.h"
+#include "console/terminal/terminal_device.h"
 
 namespace {
 // Ctrl-Break and Ctrl-C: the run goes on.
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     zu::CommandLine line = zu::parseCommandLine(argc, argv);
     switch (line.action) {
         case zu::CommandLine::Action::help: std::fputs(zu::usageText(), stdout); return 0;
-        case zu::CommandLine::Action::version: std::printf("zu %s\n", ZU_VERSION); return 0;
+        case zu::CommandLine::Action::version: std::printf("zu %s\n", zu::version); return 0;
         case zu::CommandLine::Action::refuse: std::fprintf(stderr, "%s\n", line.message.c_str()); return 2;
         case zu::CommandLine::Action::run: break;
     }
@@ -35,10 +36,12 @@ int main(int argc, char** argv) {
     const std::string sample = zu::dataFileName(line.sampleFileName, line.named(1), dataFolder);
     const std::string course = zu::dataFileName(line.courseFileName, line.named(2), dataFolder);
     const std::string keyTemplate = zu::dataFileName(line.keyTemplateFileName, line.named(3), dataFolder);
-    zu::device::open();
-    zu::tutorType tutor(sample.c_str(), course.c_str(), keyTemplate.c_str(), line.recordFileName.c_str(),
+    zu::terminal::TerminalDevice device;
+    device.open();
+    zu::useDevice(device);
+    zu::Tutor tutor(sample.c_str(), course.c_str(), keyTemplate.c_str(), line.recordFileName.c_str(),
                         line.displayMode);
     tutor.startUp();
-    zu::device::close();
+    device.close();
     return 0;
 }

@@ -10,12 +10,12 @@
 #include "app/open_file.h"
 #include "app/record_file.h"
 #include "app/time_report.h"
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
 #include "console/random.h"
-#include "game/thread_type.h"
+#include "game/game.h"
 #include "practice/course_practice.h"
 #include "practice/letter_practice.h"
 #include "practice/sentence_practice.h"
@@ -30,9 +30,9 @@ void showYellowMessage(int x, int y, const char* text) {
     writeString(text);
 }
 
-class menuSession {
+class MenuSession {
 public:
-    explicit menuSession(tutorType& tutor) : tutor(tutor) {}
+    explicit MenuSession(Tutor& tutor) : tutor(tutor) {}
     void run();
     // Interactive: at Exit, where a failed write is shown and a key awaited.
     void saveRecord(bool interactive);
@@ -41,27 +41,27 @@ private:
     bool openFiles();
     void buildModes();
     void loop();
-    void act(choice chosen);
+    void act(Choice chosen);
     void collectSeconds();
     void leave();
 
-    tutorType& tutor;
-    sampleFiles samples;
+    Tutor& tutor;
+    SampleFiles samples;
     std::ifstream course;
     std::ifstream game;
     std::int16_t courseLine = 1;
-    std::unique_ptr<letterPractice> letter;
-    std::unique_ptr<coursePractice> courseMode;
-    std::unique_ptr<threadType> gameMode;
+    std::unique_ptr<LetterPractice> letter;
+    std::unique_ptr<CoursePractice> courseMode;
+    std::unique_ptr<Game> gameMode;
 };
 
-menuSession* runningMenu = nullptr;
+MenuSession* runningMenu = nullptr;
 
 void saveOnLostTerminal() {
     if (runningMenu) runningMenu->saveRecord(false);
 }
 
-bool menuSession::openFiles() {
+bool MenuSession::openFiles() {
     copyString(samples.activeSampleName, tutor.sampleFileName);
     if (openRegularFile(samples.stream, samples.activeSampleName)) {
         samples.sampleOpen = true;
@@ -89,29 +89,29 @@ bool menuSession::openFiles() {
     return true;
 }
 
-void menuSession::buildModes() {
-    letter = std::make_unique<letterPractice>();
+void MenuSession::buildModes() {
+    letter = std::make_unique<LetterPractice>();
     if (samples.sampleOpen) {
-        samples.sentence = std::make_unique<sentencePractice>(samples.stream);
-        samples.text = std::make_unique<textPractice>(samples.stream);
+        samples.sentence = std::make_unique<SentencePractice>(samples.stream);
+        samples.text = std::make_unique<TextPractice>(samples.stream);
     }
-    courseMode = std::make_unique<coursePractice>(course, courseLine);
-    gameMode = std::make_unique<threadType>(game);
+    courseMode = std::make_unique<CoursePractice>(course, courseLine);
+    gameMode = std::make_unique<Game>(game);
 }
 
 // Seconds a mode gathered and has not handed over yet: only a run cut off by a lost terminal.
-void menuSession::collectSeconds() {
+void MenuSession::collectSeconds() {
     if (letter) tutor.runPracticeSeconds += letter->elapsedSeconds();
     if (samples.sentence) tutor.runPracticeSeconds += samples.sentence->elapsedSeconds();
     if (samples.text) tutor.runPracticeSeconds += samples.text->elapsedSeconds();
     if (courseMode) tutor.runPracticeSeconds += courseMode->elapsedSeconds();
 }
 
-void menuSession::saveRecord(bool interactive) {
+void MenuSession::saveRecord(bool interactive) {
     if (!interactive) collectSeconds();
     tutor.totalPracticeSeconds += tutor.runPracticeSeconds;
     if (courseMode) courseLine = courseMode->currentLine();
-    practiceRecord record{courseLine, tutor.totalPracticeSeconds};
+    PracticeRecord record{courseLine, tutor.totalPracticeSeconds};
     if (!writeRecord(tutor.recordFileName, record) && interactive) {
         moveTo(1, 1);
         writeString("Error: can not write record file.");
@@ -119,9 +119,9 @@ void menuSession::saveRecord(bool interactive) {
     }
 }
 
-void menuSession::run() {
+void MenuSession::run() {
     clearScreen();
-    practiceRecord record = readRecord(tutor.recordFileName);
+    PracticeRecord record = readRecord(tutor.recordFileName);
     courseLine = record.courseLine;
     tutor.totalPracticeSeconds = record.totalPracticeSeconds;
     clearScreen();
@@ -138,13 +138,13 @@ void menuSession::run() {
     leave();
 }
 
-void menuSession::loop() {
+void MenuSession::loop() {
     for (;;) {
         drawMenu(gameEnabled(tutor.displayMode));
         int key = getKey();
         clearScreen();
-        choice chosen = choiceFor(key);
-        if (chosen == choice::exit) {
+        Choice chosen = choiceFor(key);
+        if (chosen == Choice::exit) {
             runningMenu = nullptr;
             setLostTerminalHook(nullptr);
             saveRecord(true);
@@ -154,29 +154,29 @@ void menuSession::loop() {
     }
 }
 
-void menuSession::act(choice chosen) {
+void MenuSession::act(Choice chosen) {
     switch (chosen) {
-        case choice::course:
+        case Choice::course:
             courseMode->loadLines();
             courseMode->run();
             tutor.runPracticeSeconds += courseMode->elapsedSeconds();
             break;
-        case choice::letter:
+        case Choice::letter:
             letter->run();
             tutor.runPracticeSeconds += letter->elapsedSeconds();
             break;
-        case choice::file: chooseSampleFile(samples); break;
-        case choice::game:
+        case Choice::file: chooseSampleFile(samples); break;
+        case Choice::game:
             if (gameEnabled(tutor.displayMode)) {
                 gameMode->play();
                 setBackground(backgroundFor(tutor.displayMode));
             }
             break;
-        case choice::help:
+        case Choice::help:
             showHelp();
             getKey();
             break;
-        case choice::sentence:
+        case Choice::sentence:
             if (!samples.sampleOpen) {
                 showYellowMessage(15, 20, "Sorry, can not find the sample file, please select file.");
                 getKey();
@@ -186,7 +186,7 @@ void menuSession::act(choice chosen) {
             samples.sentence->run();
             tutor.runPracticeSeconds += samples.sentence->elapsedSeconds();
             break;
-        case choice::text:
+        case Choice::text:
             if (!samples.sampleOpen) {
                 showYellowMessage(15, 20, "Sorry, can not find sample file, please select file.");
                 getKey();
@@ -196,7 +196,7 @@ void menuSession::act(choice chosen) {
             samples.text->run();
             tutor.runPracticeSeconds += samples.text->elapsedSeconds();
             break;
-        case choice::none:
+        case Choice::none:
             showYellowMessage(14, 20, "Please press number 0-7 or press initial letter in the menu.");
             getKey();
             break;
@@ -204,7 +204,7 @@ void menuSession::act(choice chosen) {
     }
 }
 
-void menuSession::leave() {
+void MenuSession::leave() {
     samples.text.reset();
     samples.sentence.reset();
     courseMode.reset();
@@ -223,8 +223,8 @@ void menuSession::leave() {
 
 }  // namespace
 
-void tutorType::mainMenu() {
-    menuSession session(*this);
+void Tutor::mainMenu() {
+    MenuSession session(*this);
     session.run();
 }
 

@@ -4,9 +4,9 @@
 
 namespace zu {
 
-enum class choice { course, letter, sentence, text, file, game, help, exit, none };
+enum class Choice { course, letter, sentence, text, file, game, help, exit, none };
 
-choice choiceFor(int key);
+Choice choiceFor(int key);
 void drawMenu(bool gameOn);
 
 }  // namespace zu

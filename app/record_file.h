@@ -6,14 +6,14 @@
 
 namespace zu {
 
-struct practiceRecord {
+struct PracticeRecord {
     std::int16_t courseLine = 1;
     std::uint32_t totalPracticeSeconds = 0;
 };
 
 // A missing file or an unreadable field gives the defaults for that field and every later one.
-practiceRecord readRecord(const char* fileName);
+PracticeRecord readRecord(const char* fileName);
 // False when the record may not be written; the old file then keeps its bytes.
-bool writeRecord(const char* fileName, const practiceRecord& record);
+bool writeRecord(const char* fileName, const PracticeRecord& record);
 
 }  // namespace zu

@@ -7,7 +7,7 @@
 namespace zu {
 namespace {
 void writeHoursMinutesSeconds(std::uint32_t t) {
-    hoursMinutesSeconds hms = splitSeconds(t);
+    HoursMinutesSeconds hms = splitSeconds(t);
     printNumber(std::int32_t(hms.hours));
     writeString(" Hr ");
     printNumber(std::int32_t(hms.minutes));
@@ -17,7 +17,7 @@ void writeHoursMinutesSeconds(std::uint32_t t) {
 }
 }  // namespace
 
-hoursMinutesSeconds splitSeconds(std::uint32_t t) {
+HoursMinutesSeconds splitSeconds(std::uint32_t t) {
     std::uint32_t h = t / 3600;
     std::uint32_t m = (t - 3600 * h) / 60;
     return {h, m, t - 3600 * h - 60 * m};

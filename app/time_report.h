@@ -5,11 +5,11 @@
 
 namespace zu {
 
-struct hoursMinutesSeconds {
+struct HoursMinutesSeconds {
     std::uint32_t hours, minutes, seconds;
 };
 
-hoursMinutesSeconds splitSeconds(std::uint32_t t);
+HoursMinutesSeconds splitSeconds(std::uint32_t t);
 void showTotalTime(std::uint32_t totalSeconds);
 void showRunTime(std::uint32_t runSeconds);
 

@@ -16,9 +16,9 @@ namespace {
 constexpr const char* sampleLine = "the quick brown fox jumps over the lazy dog";
 
 // The engine with a line of its own and the keyboard and hands on screen, as sentence practice has them.
-class benchLine : public linePractice {
+class BenchLine : public LinePractice {
 public:
-    benchLine() {
+    BenchLine() {
         std::strcpy(text, sampleLine);
         board.drawKeys();
         hands.drawHands();
@@ -39,7 +39,7 @@ void BM_TypeLineKey(benchmark::State& state) {
     readKeyTemplate(keyTemplate);
     setBackground(1);
     clearScreen();
-    benchLine engine;
+    BenchLine engine;
     const std::size_t keys = std::strlen(sampleLine);
     for (auto _ : state) {
         // The script device keeps every tone; starting afresh keeps its record from growing.

@@ -11,7 +11,13 @@ namespace zu {
 namespace {
 int pendingScan = -1;  // second code of an extended key already read
 LostTerminalHook lostHook = nullptr;
+Device* device = nullptr;
 }  // namespace
+
+void useDevice(Device& attached) {
+    device = &attached;
+    device->onLost([](int status) { terminalLost(status); });
+}
 
 void moveTo(int x, int y) { screen().moveTo(x, y); }
 int cursorColumn() { return screen().column(); }
@@ -35,8 +41,8 @@ int readKey() {
         pendingScan = -1;
         return scan;
     }
-    device::present(screen());
-    KeyPress press = device::readKey();
+    device->present(screen());
+    KeyPress press = device->readKey();
     if (press.code == 0) pendingScan = press.scan;
     return press.code;
 }
@@ -47,31 +53,31 @@ KeyPress readKeyPress() {
         pendingScan = -1;
         return rest;
     }
-    device::present(screen());
-    return device::readKey();
+    device->present(screen());
+    return device->readKey();
 }
 
 bool keyWaiting() {
     if (pendingScan >= 0) return true;
-    device::present(screen());
-    return device::waitForKey(0);
+    device->present(screen());
+    return device->waitForKey(0);
 }
 
 bool waitForKey(int timeoutMs) {
     if (pendingScan >= 0) return true;
-    device::present(screen());
-    return device::waitForKey(timeoutMs < 0 ? 0 : timeoutMs);
+    device->present(screen());
+    return device->waitForKey(timeoutMs < 0 ? 0 : timeoutMs);
 }
 
-void toneOn(int hz) { device::toneOn(hz); }
-void toneOff() { device::toneOff(); }
+void toneOn(int hz) { device->toneOn(hz); }
+void toneOff() { device->toneOff(); }
 
 void waitMs(int ms) {
-    device::present(screen());
-    if (ms > 0) device::waitMs(ms);
+    device->present(screen());
+    if (ms > 0) device->waitMs(ms);
 }
 
-std::uint32_t clockMs() { return device::clockMs(); }
+std::uint32_t clockMs() { return device->clockMs(); }
 std::uint32_t wallSeconds() { return std::uint32_t(std::time(nullptr)); }
 
 void setLostTerminalHook(LostTerminalHook hook) { lostHook = hook; }
@@ -84,7 +90,7 @@ void terminalLost(int status) {
 }
 
 void endProgram(int status, const std::string& message) {
-    device::close();
+    if (device) device->close();
     std::fflush(stdout);
     if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
     std::exit(status);

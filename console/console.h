@@ -10,6 +10,9 @@
 
 namespace zu {
 
+// The device the console's keys, time and tones come from and its screen goes to.
+void useDevice(Device& device);
+
 void moveTo(int x, int y);
 int cursorColumn();
 int cursorRow();

@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/screen_model.h"
-#include "keyboard/bipalm.h"
+#include "keyboard/hands.h"
 #include "keyboard/key_table.h"
 #include "keyboard/keyboard.h"
 
@@ -31,22 +31,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     require(zu::readKeyTemplate(in) == 0);
 
-    const zu::keyTableType& table = zu::keyTable;
+    const zu::KeyTable& table = zu::keyTable;
     require(table.keyCount >= 0 && table.keyCount <= zu::maxKeyEntries && table.keyCount % 2 == 0);
     for (int k = 0; k < table.keyCount / 2; ++k) {
         require(table.keyFinger[k] == zu::noFinger || (table.keyFinger[k] >= 0 && table.keyFinger[k] < zu::fingerCount));
-        const zu::keyEntry& first = table.entries[2 * k];
-        const zu::keyEntry& second = table.entries[2 * k + 1];
+        const zu::KeyEntry& first = table.entries[2 * k];
+        const zu::KeyEntry& second = table.entries[2 * k + 1];
         require(first.row >= 1 && first.row <= zu::keyRows && first.row == second.row && first.column == second.column);
         require((first.form == 0 && second.form == 0) || (first.form == 1 && second.form == 2));
     }
 
-    zu::keyboard keys(10, 4);
+    zu::Keyboard keys(10, 4);
     for (int i = 0; i < table.keyCount; ++i) {
         require(keys.column(i) == 0 || (keys.column(i) >= 1 && keys.column(i) <= zu::screenColumns));
         require(keys.column(i) == 0 || (keys.row(i) >= 1 && keys.row(i) <= zu::screenRows));
     }
-    zu::bipalm hands(10, 22, 50, 22);
+    zu::Hands hands(10, 22, 50, 22);
     keys.drawKeys();
     hands.drawHands();
     requireCursorOnScreen();

@@ -4,7 +4,7 @@
 
 namespace zu {
 
-bool periodicTimer::due(std::int32_t periodMs) {
+bool PeriodicTimer::due(std::int32_t periodMs) {
     if (firedLast) {
         watch.setElapsed(0);
         watch.start();
@@ -13,19 +13,19 @@ bool periodicTimer::due(std::int32_t periodMs) {
     return firedLast;
 }
 
-std::int32_t periodicTimer::msUntilDue(std::int32_t periodMs) {
+std::int32_t PeriodicTimer::msUntilDue(std::int32_t periodMs) {
     if (firedLast) return 0;
     std::int64_t left = std::int64_t(periodMs) + 1 - std::int64_t(watch.readMs());
     return left > 0 ? std::int32_t(left) : 0;
 }
 
-periodicTimer& spawnTimer() {
-    static periodicTimer timer;
+PeriodicTimer& spawnTimer() {
+    static PeriodicTimer timer;
     return timer;
 }
 
-periodicTimer& fallTimer() {
-    static periodicTimer timer;
+PeriodicTimer& fallTimer() {
+    static PeriodicTimer timer;
     return timer;
 }
 

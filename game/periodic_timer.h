@@ -8,7 +8,7 @@
 
 namespace zu {
 
-class periodicTimer {
+class PeriodicTimer {
 public:
     // One poll: true when more than periodMs have passed since the restart.
     bool due(std::int32_t periodMs);
@@ -16,11 +16,11 @@ public:
     std::int32_t msUntilDue(std::int32_t periodMs);
 
 private:
-    stopwatch watch;
+    Stopwatch watch;
     bool firedLast = true;
 };
 
-periodicTimer& spawnTimer();
-periodicTimer& fallTimer();
+PeriodicTimer& spawnTimer();
+PeriodicTimer& fallTimer();
 
 }  // namespace zu

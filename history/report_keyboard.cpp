@@ -58,12 +58,12 @@ private:
 
 }  // namespace
 
-std::vector<ReportKey> reportKeysFrom(const keyTableType& table) {
+std::vector<ReportKey> reportKeysFrom(const KeyTable& table) {
     std::vector<ReportKey> keys;
     int used = std::clamp<int>(table.keyCount, 0, maxKeyEntries);
     for (int i = 0; i + 1 < used; i += 2) {
-        const keyEntry& first = table.entries[i];
-        const keyEntry& second = table.entries[i + 1];
+        const KeyEntry& first = table.entries[i];
+        const KeyEntry& second = table.entries[i + 1];
         if (first.row < 1 || first.row > keyRows) continue;
         bool twoSymbols = first.form != 0;
         long column = leftMargin + keySpacing * (long(first.column) - 1) + table.rowIndent[first.row];

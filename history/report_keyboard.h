@@ -20,7 +20,7 @@ struct ReportKey {
 
 // The keys of a template as the on-screen keyboard places them: five columns apart, each row
 // shifted by its indent; keys that would not fit 80 columns are left out.
-std::vector<ReportKey> reportKeysFrom(const keyTableType& table);
+std::vector<ReportKey> reportKeysFrom(const KeyTable& table);
 void writeKeyboard(std::ostream& out, const std::vector<ReportKey>& keys, const std::vector<KeyStats>& stats,
                    ReportStyle style, double targetKeysPerMinute);
 

@@ -9,15 +9,15 @@ namespace {
 constexpr int blink = 128;
 }
 
-finger::finger(std::int16_t x, std::int16_t y, std::int16_t length, std::int16_t colour)
+Finger::Finger(std::int16_t x, std::int16_t y, std::int16_t length, std::int16_t colour)
     : x(x), y(y), length(length), colour(colour) {}
 
-void finger::draw() { drawIn(colour); }
+void Finger::draw() { drawIn(colour); }
 
-void finger::drawBlinking() { drawIn(colour + blink); }
+void Finger::drawBlinking() { drawIn(colour + blink); }
 
-void finger::drawIn(int c) {
-    keptAttribute attr;
+void Finger::drawIn(int c) {
+    KeptAttribute attr;
     setColour(c);
     for (int k = 1; k <= length; ++k) {
         int row = y - (k - 1);

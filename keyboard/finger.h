@@ -1,5 +1,5 @@
 // One finger bar of the on-screen hands. A finger keeps the text attribute but moves the cursor, so
-// it is drawn only through the hands (bipalm.h), which put the cursor back.
+// it is drawn only through the hands (hands.h), which put the cursor back.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,9 @@ namespace zu {
 
 inline constexpr int barChar = 178;
 
-class finger {
+class Finger {
 public:
-    finger(std::int16_t x, std::int16_t y, std::int16_t length, std::int16_t colour);
+    Finger(std::int16_t x, std::int16_t y, std::int16_t length, std::int16_t colour);
     void draw();
     void drawBlinking();
 

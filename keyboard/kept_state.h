@@ -8,24 +8,24 @@
 
 namespace zu {
 
-class keptCursor {
+class KeptCursor {
 public:
-    keptCursor() : x(cursorColumn()), y(cursorRow()) {}
-    ~keptCursor() { moveTo(x, y); }
-    keptCursor(const keptCursor&) = delete;
-    keptCursor& operator=(const keptCursor&) = delete;
+    KeptCursor() : x(cursorColumn()), y(cursorRow()) {}
+    ~KeptCursor() { moveTo(x, y); }
+    KeptCursor(const KeptCursor&) = delete;
+    KeptCursor& operator=(const KeptCursor&) = delete;
 
 private:
     int x;
     int y;
 };
 
-class keptAttribute {
+class KeptAttribute {
 public:
-    keptAttribute() : attr(attribute()) {}
-    ~keptAttribute() { setAttribute(attr); }
-    keptAttribute(const keptAttribute&) = delete;
-    keptAttribute& operator=(const keptAttribute&) = delete;
+    KeptAttribute() : attr(attribute()) {}
+    ~KeptAttribute() { setAttribute(attr); }
+    KeptAttribute(const KeptAttribute&) = delete;
+    KeptAttribute& operator=(const KeptAttribute&) = delete;
 
 private:
     std::uint8_t attr;

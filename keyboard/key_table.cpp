@@ -6,7 +6,7 @@
 
 namespace zu {
 
-keyTableType keyTable{};
+KeyTable keyTable{};
 std::int16_t fingerColour[fingerCount] = {11, 11, 11, 11, 11, 11, 11, 11, 11, 11};
 
 namespace {
@@ -26,10 +26,10 @@ std::int16_t fingerOfKind(std::int16_t kind) {
 
 // Reads one key triple; a key past the table is read into scratch space so the numbers stay in step.
 void readKeyTriple(std::istream& in, int row, int column, int key) {
-    keyEntry scratch[2]{};
+    KeyEntry scratch[2]{};
     std::int16_t scratchFinger = 0;
     bool kept = key < maxKeys;
-    keyEntry* pair = kept ? &keyTable.entries[2 * key] : scratch;
+    KeyEntry* pair = kept ? &keyTable.entries[2 * key] : scratch;
     std::int16_t& finger = kept ? keyTable.keyFinger[key] : scratchFinger;
 
     std::int16_t kind = 0;
@@ -78,7 +78,7 @@ int findKeyEntry(int c) {
 }
 
 void clearKeyTable() {
-    keyTable = keyTableType{};
+    keyTable = KeyTable{};
     std::fill(std::begin(fingerColour), std::end(fingerColour), startFingerColour);
 }
 

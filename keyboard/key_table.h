@@ -17,22 +17,22 @@ inline constexpr int firstKeyCode = 33;
 // A finger number that a template gave outside 0-9: lighting it changes nothing.
 inline constexpr std::int16_t noFinger = -1;
 
-struct keyEntry {
+struct KeyEntry {
     std::int16_t row;
     std::int16_t column;
     std::int16_t form;  // 0 one symbol, 1 and 2 the left and right symbol of a two-symbol key
     std::int16_t code;
 };
 
-struct keyTableType {
-    keyEntry entries[maxKeyEntries];
+struct KeyTable {
+    KeyEntry entries[maxKeyEntries];
     std::int16_t keyColour[maxKeyEntries];
     std::int16_t keyFinger[maxKeys];
     std::int16_t rowIndent[keyRows + 1];  // by row number 1-4
     std::int16_t keyCount;                // entries in use, never above maxKeyEntries
 };
 
-extern keyTableType keyTable;
+extern KeyTable keyTable;
 extern std::int16_t fingerColour[fingerCount];
 
 // Reads a template from a stream the caller opened; keys past the 52nd are read but not kept.

@@ -16,9 +16,9 @@ int shownSymbol(int code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A'
 int indentOfRow(int row) { return row >= 1 && row <= keyRows ? keyTable.rowIndent[row] : 0; }
 }  // namespace
 
-keyboard::keyboard(std::int16_t x, std::int16_t y) : originX(x), originY(y), keyPos{} {
+Keyboard::Keyboard(std::int16_t x, std::int16_t y) : originX(x), originY(y), keyPos{} {
     for (int i = 0; i < usedKeyEntries(); ++i) {
-        const keyEntry& entry = keyTable.entries[i];
+        const KeyEntry& entry = keyTable.entries[i];
         int column = originX + keySpacing * entry.column + indentOfRow(entry.row) + (entry.form == 2 ? 1 : 0);
         int row = originY + rowSpacing * entry.row;
         if (!onScreen(column, row)) continue;
@@ -27,9 +27,9 @@ keyboard::keyboard(std::int16_t x, std::int16_t y) : originX(x), originY(y), key
     }
 }
 
-void keyboard::drawKeys() {
-    keptCursor cursor;
-    keptAttribute attr;
+void Keyboard::drawKeys() {
+    KeptCursor cursor;
+    KeptAttribute attr;
     for (int i = 0; i < usedKeyEntries(); ++i) {
         if (keyPos[i][0] == 0) continue;
         moveTo(keyPos[i][0], keyPos[i][1]);
@@ -38,12 +38,12 @@ void keyboard::drawKeys() {
     }
 }
 
-void keyboard::writeKey(std::int16_t c, bool lit) {
+void Keyboard::writeKey(std::int16_t c, bool lit) {
     if (c < firstKeyCode) return;
     int i = findKeyEntry(c);
     if (i < 0 || keyPos[i][0] == 0) return;
-    keptCursor cursor;
-    keptAttribute attr;
+    KeptCursor cursor;
+    KeptAttribute attr;
     if (lit)
         setAttribute(highlightAttr);
     else
@@ -52,11 +52,11 @@ void keyboard::writeKey(std::int16_t c, bool lit) {
     writeChar(shownSymbol(c));
 }
 
-void keyboard::lightKey(std::int16_t c) { writeKey(c, true); }
+void Keyboard::lightKey(std::int16_t c) { writeKey(c, true); }
 
-void keyboard::restoreKey(std::int16_t c) { writeKey(c, false); }
+void Keyboard::restoreKey(std::int16_t c) { writeKey(c, false); }
 
-void keyboard::moveHighlight(std::int16_t c) {
+void Keyboard::moveHighlight(std::int16_t c) {
     if (c < ' ') return;
     if (c != ' ' && findKeyEntry(c) < 0) return;
     restoreKey(litKey);

@@ -10,9 +10,9 @@ namespace zu {
 
 inline constexpr std::uint8_t highlightAttr = 176;
 
-class keyboard {
+class Keyboard {
 public:
-    keyboard(std::int16_t originX, std::int16_t originY);
+    Keyboard(std::int16_t originX, std::int16_t originY);
 
     void drawKeys();
     void lightKey(std::int16_t c);

@@ -18,28 +18,28 @@ void clearPromptRows(int lastRow) {
 }
 }  // namespace
 
-const coursePractice::command coursePractice::commands[] = {
-    {keyEnter, &coursePractice::nextCourseLine},
-    {'J', &coursePractice::jumpToLine},
-    {'j', &coursePractice::jumpToLine},
-    {'L', &coursePractice::previousLine},
-    {'l', &coursePractice::previousLine},
+const CoursePractice::Command CoursePractice::commands[] = {
+    {keyEnter, &CoursePractice::nextCourseLine},
+    {'J', &CoursePractice::jumpToLine},
+    {'j', &CoursePractice::jumpToLine},
+    {'L', &CoursePractice::previousLine},
+    {'l', &CoursePractice::previousLine},
 };
 
-coursePractice::coursePractice(std::istream& course, std::int16_t startLine)
+CoursePractice::CoursePractice(std::istream& course, std::int16_t startLine)
     : table(course), courseLine(startLine) {}
 
-void coursePractice::showTitle() {
+void CoursePractice::showTitle() {
     showTitleIn("Course");
 }
 
-std::int16_t coursePractice::inRange(std::int16_t line) const {
+std::int16_t CoursePractice::inRange(std::int16_t line) const {
     if (line < 1) return 1;
     if (std::uint16_t(line) > table.count()) return std::int16_t(table.count());
     return line;
 }
 
-void coursePractice::nextCourseLine() {
+void CoursePractice::nextCourseLine() {
     if (std::uint16_t(courseLine + 1) <= table.count()) {
         ++courseLine;
         return;
@@ -50,7 +50,7 @@ void coursePractice::nextCourseLine() {
     getKey();
 }
 
-void coursePractice::jumpToLine() {
+void CoursePractice::jumpToLine() {
     setColour(jumpColour);
     moveTo(promptX, promptY);
     writeString("Which line would you practise?");
@@ -63,12 +63,12 @@ void coursePractice::jumpToLine() {
     clearPromptRows(noticeY);
 }
 
-void coursePractice::previousLine() {
+void CoursePractice::previousLine() {
     --courseLine;
     if (courseLine <= 0) ++courseLine;
 }
 
-std::int16_t coursePractice::nextLine() {
+std::int16_t CoursePractice::nextLine() {
     setColour(promptColour);
     moveTo(promptX, promptY);
     writeString("What do you like?");
@@ -79,13 +79,13 @@ std::int16_t coursePractice::nextLine() {
     int key = getKey();
     clearPromptRows(promptY + 2);
     if (key == keyEsc) return 0;
-    for (const command& c : commands)
+    for (const Command& c : commands)
         if (c.key == key) (this->*c.act)();
     copyString(text, table.line(courseLine - 1));
     return 1;
 }
 
-void coursePractice::showCurrentLine() {
+void CoursePractice::showCurrentLine() {
     clearToRowEnd(promptX, placeY);
     setColour(placeColour);
     moveTo(promptX, placeY);
@@ -93,7 +93,7 @@ void coursePractice::showCurrentLine() {
     printNumber(courseLine);
 }
 
-void coursePractice::run() {
+void CoursePractice::run() {
     if (table.count() == 0) {
         showEmptySampleNotice();
         return;

@@ -17,11 +17,11 @@ constexpr int exitNoteX = 30, exitNoteWidth = 22;
 std::int16_t code(char c) { return std::uint8_t(c); }
 }  // namespace
 
-void letterPractice::showTitle() {
+void LetterPractice::showTitle() {
     showTitleIn("Letter Practice");
 }
 
-void letterPractice::removeLastLetter(int& count) {
+void LetterPractice::removeLastLetter(int& count) {
     eraseLastCell();
     --count;
     // Another choice of the same character keeps its key lit; the comparison is exact, so "a" does
@@ -30,7 +30,7 @@ void letterPractice::removeLastLetter(int& count) {
     if (count > 0) hands.lightFingerFor(code(letters[count - 1]));
 }
 
-std::int16_t letterPractice::nextLine() {
+std::int16_t LetterPractice::nextLine() {
     letters[0] = '\0';
     clearToRowEnd(lineX, lineY);
     moveTo(lineX, lineY);
@@ -63,7 +63,7 @@ std::int16_t letterPractice::nextLine() {
     return 1;
 }
 
-void letterPractice::buildDrillLine(int count) {
+void LetterPractice::buildDrillLine(int count) {
     letters[count] = ' ';
     letters[count + 1] = '\0';
     std::size_t unit = std::size_t(count) + 1;
@@ -73,7 +73,7 @@ void letterPractice::buildDrillLine(int count) {
     text[repeats * unit - 1] = '\0';
 }
 
-void letterPractice::run() {
+void LetterPractice::run() {
     showTitle();
     board.drawKeys();
     hands.drawHands();

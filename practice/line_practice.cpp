@@ -26,11 +26,11 @@ std::uint32_t countWords(const char* line, std::size_t length) {
 std::uint32_t perMinute(std::uint32_t count, double seconds) { return std::uint32_t(count * 60.0 / seconds); }
 }  // namespace
 
-linePractice::linePractice() : board(2, 10), hands(2, 20, 79, 20) {}
+LinePractice::LinePractice() : board(2, 10), hands(2, 20, 79, 20) {}
 
-void linePractice::run() {}
+void LinePractice::run() {}
 
-std::int16_t linePractice::typeLine() {
+std::int16_t LinePractice::typeLine() {
     clearToRowEnd(typeX, typeY);
     moveTo(typeX, typeY);
     text[textSize - 1] = '\0';
@@ -77,14 +77,14 @@ std::int16_t linePractice::typeLine() {
     return lineOverrun;
 }
 
-void linePractice::showLine() {
+void LinePractice::showLine() {
     clearToRowEnd(lineX, lineY);
     moveTo(lineX, lineY);
     setColour(lineColour);
     writeString(text);
 }
 
-void linePractice::showStats() {
+void LinePractice::showStats() {
     if (typedKeys == 0) return;
     clearToRowEnd(statX, statY);
     std::uint32_t keysPerMinute = perMinute(typedKeys, lineSeconds);
@@ -99,7 +99,7 @@ void linePractice::showStats() {
     }
 }
 
-std::int16_t linePractice::typeAndScore() {
+std::int16_t LinePractice::typeAndScore() {
     std::int16_t result = typeLine();
     board.moveHighlight(' ');
     hands.unlightFinger();
@@ -110,7 +110,7 @@ std::int16_t linePractice::typeAndScore() {
     return result;
 }
 
-void linePractice::showTitleIn(const char* title) {
+void LinePractice::showTitleIn(const char* title) {
     setColour(14);
     moveTo(titleX, titleY);
     writeString(title);
@@ -118,7 +118,7 @@ void linePractice::showTitleIn(const char* title) {
     drawBox(1, 1, 80, 24);
 }
 
-std::uint32_t linePractice::elapsedSeconds() {
+std::uint32_t LinePractice::elapsedSeconds() {
     std::uint32_t seconds = totalSeconds;
     totalSeconds = 0;
     return seconds;

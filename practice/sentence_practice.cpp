@@ -11,25 +11,25 @@ namespace {
 constexpr int messageColour = 7;
 }  // namespace
 
-sentencePractice::sentencePractice(std::istream& sample) : table(sample) {}
+SentencePractice::SentencePractice(std::istream& sample) : table(sample) {}
 
-void sentencePractice::showTitle() {
+void SentencePractice::showTitle() {
     showTitleIn("Sentence Practice");
 }
 
-std::int16_t sentencePractice::nextLine() {
+std::int16_t SentencePractice::nextLine() {
     copyString(text, table.line(randomBelow(table.count())));
     return 1;
 }
 
 // Esc on an empty line completes it, so a table of empty lines would never let the learner leave.
-bool sentencePractice::nothingToType() const {
+bool SentencePractice::nothingToType() const {
     for (int i = 0; i < table.count(); ++i)
         if (table.line(i)[0] != '\0') return false;
     return true;
 }
 
-void sentencePractice::run() {
+void SentencePractice::run() {
     if (nothingToType()) {
         showEmptySampleNotice();
         return;

@@ -9,9 +9,9 @@
 
 namespace zu {
 
-class sentencePractice final : public linePractice {
+class SentencePractice final : public LinePractice {
 public:
-    explicit sentencePractice(std::istream& sample);
+    explicit SentencePractice(std::istream& sample);
 
     std::int16_t loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }
@@ -23,7 +23,7 @@ public:
 private:
     bool nothingToType() const;
 
-    lineTable table;
+    LineTable table;
 };
 
 }  // namespace zu

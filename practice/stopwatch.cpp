@@ -5,12 +5,12 @@
 
 namespace zu {
 
-void stopwatch::start() {
+void Stopwatch::start() {
     stopped = 0;
     markMs = clockMs();
 }
 
-void stopwatch::stop() {
+void Stopwatch::stop() {
     if (stopped) return;
     std::uint32_t now = clockMs();
     elapsedMs += now - markMs;
@@ -18,7 +18,7 @@ void stopwatch::stop() {
     stopped = 1;
 }
 
-std::uint32_t stopwatch::readMs() {
+std::uint32_t Stopwatch::readMs() {
     if (!stopped) {
         std::uint32_t now = clockMs();
         elapsedMs += now - markMs;

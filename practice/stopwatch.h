@@ -6,7 +6,7 @@
 
 namespace zu {
 
-class stopwatch {
+class Stopwatch {
 public:
     static constexpr std::uint32_t minReadMs = 25;
 

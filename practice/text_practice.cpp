@@ -38,15 +38,15 @@ void writeAt(int x, int y, const char* text) {
 }
 }  // namespace
 
-textPractice::textPractice(std::istream& sample) : table(sample) {}
+TextPractice::TextPractice(std::istream& sample) : table(sample) {}
 
-std::uint32_t textPractice::elapsedSeconds() {
+std::uint32_t TextPractice::elapsedSeconds() {
     std::uint32_t seconds = totalSeconds;
     totalSeconds = 0;
     return seconds;
 }
 
-std::int16_t textPractice::choosePassage(std::int16_t n) {
+std::int16_t TextPractice::choosePassage(std::int16_t n) {
     std::int32_t count = table.count();
     std::int32_t start = randomBelow(count);
     // A start too near the end moves back so that the passage ends with the table's last line.
@@ -58,14 +58,14 @@ std::int16_t textPractice::choosePassage(std::int16_t n) {
     return 1;
 }
 
-std::int16_t textPractice::nextPage() {
+std::int16_t TextPractice::nextPage() {
     std::int16_t i = 0;
     while (i < pageSize && passagePos < std::uint32_t(passageLength)) page[i++] = passage[passagePos++];
     pageLength = i;
     return 1;
 }
 
-void textPractice::showPage() {
+void TextPractice::showPage() {
     for (int i = 0; i < pageLength; ++i) {
         setColour(colourRowNumber);
         moveTo(pageX - 2, pageY + i);
@@ -75,7 +75,7 @@ void textPractice::showPage() {
     }
 }
 
-void textPractice::showStats() {
+void TextPractice::showStats() {
     if (typedKeys == 0) return;
     clearToRowEnd(statX, statY);
     std::uint32_t keysPerMinute = std::uint32_t(double(typedKeys * 60u) / passageSeconds);
@@ -92,7 +92,7 @@ void textPractice::showStats() {
     }
 }
 
-void textPractice::run() {
+void TextPractice::run() {
     if (table.count() == 0) {
         showEmptySampleNotice();
         return;
@@ -154,13 +154,13 @@ void textPractice::run() {
     }
 }
 
-void textPractice::startPassage() {
+void TextPractice::startPassage() {
     beep(startToneHz, startToneMs);
     watch.start();
     started = true;
 }
 
-void textPractice::typePageLine(int k) {
+void TextPractice::typePageLine(int k) {
     const char* text = page[k];
     int length = int(std::strlen(text));
     words += wordsIn(text);

@@ -12,9 +12,9 @@ namespace zu {
 
 inline constexpr int pageSize = 10;
 
-class textPractice {
+class TextPractice {
 public:
-    explicit textPractice(std::istream& sample);
+    explicit TextPractice(std::istream& sample);
 
     std::int16_t loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }
@@ -37,8 +37,8 @@ private:
     std::int16_t statY = 14;
     std::int16_t typeX = 3;
     std::int16_t typeY = 15;
-    lineTable table;
-    stopwatch watch;
+    LineTable table;
+    Stopwatch watch;
     double passageSeconds = 0.02;
     std::uint32_t totalSeconds = 0;
     const char* passage[maxLines] = {};

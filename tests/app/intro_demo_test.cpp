@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "console/console.h"
-#include "keyboard/bipalm.h"
+#include "keyboard/hands.h"
 #include "keyboard/key_table.h"
 #include "tests/support/row_builder.h"
 #include "tests/support/script.h"
@@ -112,14 +112,14 @@ protected:
         EXPECT_EQ(script::row(23), rowOf(withBars({{25, invitation}}, {2, 4, 6, 8, 10, 71, 73, 75, 77, 79})));
     }
 
-    tutorType tutor{"zu.txt", "zucourse.txt", "letters.key", "zu.rec", 0};
+    Tutor tutor{"zu.txt", "zucourse.txt", "letters.key", "zu.rec", 0};
     std::filesystem::path home;
     std::filesystem::path folder;
 };
 
 TEST_F(IntroDemoTest, KeyWaitingAtTheStartSkipsTheDrawingButNotTheTemplate) {
     script::key('x');
-    EXPECT_THROW(tutor.introDemo(), keypressed);
+    EXPECT_THROW(tutor.introDemo(), KeyPressed);
     EXPECT_EQ(keyTable.keyCount, 52);
     EXPECT_EQ(keyTable.entries[0].code, 'q');
     EXPECT_EQ(fingerColour[9], 13);
@@ -133,7 +133,7 @@ TEST_F(IntroDemoTest, KeyWaitingAtTheStartSkipsTheDrawingButNotTheTemplate) {
 TEST_F(IntroDemoTest, KeyArrivingMidwayLeavesThePartRowTheLitKeyAndTheBlinkingFinger) {
     // Seven letters take 980 ms; the key arrives during the tone of h and is found right after it.
     script::key('x', 1000);
-    EXPECT_THROW(tutor.introDemo(), keypressed);
+    EXPECT_THROW(tutor.introDemo(), KeyPressed);
     expectDemoScreen("abcdefgh");
     EXPECT_EQ(script::attrs(18), attrsOf(screenAttr, {{6, fingerAttr}, {10, keyAttr}, {15, keyAttr}, {20, keyAttr},
                                                       {25, keyAttr}, {30, keyAttr}, {35, lit}, {40, keyAttr},
@@ -211,7 +211,7 @@ TEST_P(UnopenableTemplateTest, ShowsTheErrorAndEndsWithStatus1) {
     std::filesystem::permissions("locked.key", std::filesystem::perms::none);
     if (std::string(GetParam().file) == "locked.key" && geteuid() == 0) GTEST_SKIP() << "root reads any file";
 
-    tutorType named("zu.txt", "zucourse.txt", GetParam().file, "zu.rec", 0);
+    Tutor named("zu.txt", "zucourse.txt", GetParam().file, "zu.rec", 0);
     std::string message = std::string("Error: ") + GetParam().file + " can not open keyboard template --Quit now";
     std::string shown = rowOf({{10, message}});
     EXPECT_EXIT(

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "keyboard/key_table.h"
 #include "tests/practice/practice_screen.h"
 #include "tests/support/script.h"
@@ -29,7 +29,7 @@ protected:
     }
 
     void runMenu() {
-        tutorType tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", 0);
+        Tutor tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", 0);
         tutor.mainMenu();
         EXPECT_TRUE(script::queueEmpty());
     }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "tests/support/script.h"
 #include "tests/support/temp_folder.h"
 
@@ -26,7 +26,7 @@ protected:
     }
 
     void runMenu(std::int16_t mode = 0) {
-        tutorType tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", mode);
+        Tutor tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", mode);
         tutor.mainMenu();
         EXPECT_TRUE(script::queueEmpty());
     }

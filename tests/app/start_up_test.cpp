@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "console/console.h"
 #include "keyboard/key_table.h"
 #include "tests/support/script.h"
@@ -55,7 +55,7 @@ TEST_P(StartUpTest, InvitationThenTheKeyThatCutTheIntroLeadsToTheMenuAndABlackSc
     script::probe([&] { EXPECT_EQ(script::attrAt(40, 5) >> 4, c.background); });
     script::key(27);
     script::key('x');
-    tutorType tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", c.mode);
+    Tutor tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", c.mode);
     tutor.startUp();
     EXPECT_TRUE(script::queueEmpty());
     EXPECT_GT(keyTable.keyCount, 0) << "the template was read although the demo was cut short";

@@ -14,7 +14,7 @@
 namespace zu {
 namespace {
 
-using access = threadTypeTestAccess;
+using access = GameTestAccess;
 
 const std::string statusLabels = "__Difficulty:   _____________Hit:      Lost:     Time:       Score:";
 const std::string blankRow(80, ' ');
@@ -24,21 +24,21 @@ class GamePlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         script::reset();
-        spawnTimer() = periodicTimer{};
-        fallTimer() = periodicTimer{};
+        spawnTimer() = PeriodicTimer{};
+        fallTimer() = PeriodicTimer{};
         speedTurn() = 1;
         lastPlacement() = {};
     }
     void useText(const std::string& words) { text.str(words); }
     int fallingWords() {
         int count = 0;
-        List<strikerType>& words = access::strikers(game);
+        List<FallingWord>& words = access::fallingWords(game);
         for (words.reset(); !words.atEnd(); words.advance()) ++count;
         return count;
     }
 
     std::stringstream text;
-    threadType game{text};
+    Game game{text};
 };
 
 // Every column of the ground is a pile of brown blocks standing on the bottom row.
@@ -128,7 +128,7 @@ TEST_F(GamePlayTest, EscThenNGoesOnWithTheLockedWordAndEscThenYAsksForTheNextGam
         for (int y = 11; y <= 13; ++y) EXPECT_EQ(script::row(y), blankRow) << y;
         EXPECT_FALSE(screen().cursorVisible());
         EXPECT_EQ(access::locked(game), 1);
-        const strikerType& word = access::strikers(game).first();
+        const FallingWord& word = access::fallingWords(game).first();
         EXPECT_EQ(word.typed, 0);
         EXPECT_EQ(script::attrAt(word.column, word.row), 0x0c);
     });
@@ -145,8 +145,8 @@ TEST_F(GamePlayTest, EscThenNGoesOnWithTheLockedWordAndEscThenYAsksForTheNextGam
         EXPECT_EQ(access::locked(game), 0);
         EXPECT_EQ(access::score(game), 2000);
         EXPECT_EQ(script::row(1), rows::with({{1, statusLabels}, {15, "3"}, {68, "2000"}}));
-        ASSERT_FALSE(access::strikers(game).isEmpty());
-        EXPECT_EQ(access::strikers(game).first().typed, -1);
+        ASSERT_FALSE(access::fallingWords(game).isEmpty());
+        EXPECT_EQ(access::fallingWords(game).first().typed, -1);
     });
     script::key(27, 100);
     script::keys("yn");
@@ -223,16 +223,16 @@ TEST_F(GamePlayTest, DifficultyCarriesOverToTheNextGame) {
 TEST_F(GamePlayTest, FallStepsKeepTheirPeriodWhileTheLoopBlocks) {
     useText("w\n");
     script::keys("1\r");
-    script::probe([this] { access::strikers(game).first().speed = 3; });
+    script::probe([this] { access::fallingWords(game).first().speed = 3; });
     script::key(1, 1943);
     script::probe([this] {
-        EXPECT_EQ(access::strikers(game).first().row, 2 + 3);
+        EXPECT_EQ(access::fallingWords(game).first().row, 2 + 3);
         EXPECT_EQ(script::text(55, 1, 5), "1    ");
     });
     script::key(1, 2);
     script::probe([this] {
         EXPECT_EQ(script::now(), 1945u);
-        EXPECT_EQ(access::strikers(game).first().row, 2 + 4);
+        EXPECT_EQ(access::fallingWords(game).first().row, 2 + 4);
         // Blocking between the timers' deadlines: a handful of passes per fall step, not thousands.
         EXPECT_LT(script::presents(), 40);
     });
@@ -253,7 +253,7 @@ TEST_F(GamePlayTest, WordsSpawnWhileTheGameRunsAndAllAreDealtWith) {
     script::keys("10\r");
     EXPECT_THROW(game.play(), script::ScriptEnded);
     EXPECT_EQ(access::lost(game) + access::hits(game), 8u);
-    EXPECT_TRUE(access::strikers(game).isEmpty());
+    EXPECT_TRUE(access::fallingWords(game).isEmpty());
     EXPECT_EQ(script::text(32, 13, 18), "Expected WPM:   " + std::to_string(8 * 60 / (script::now() / 1000)));
 }
 

@@ -18,7 +18,7 @@ constexpr std::uint32_t runMs = 5000;
 // Polls at every millisecond, and once more at once after a firing, as a loop that never sleeps.
 std::vector<std::uint32_t> firingsPollingEveryMillisecond() {
     script::reset();
-    periodicTimer timer;
+    PeriodicTimer timer;
     std::vector<std::uint32_t> firings;
     while (script::now() < runMs) {
         if (timer.due(period))
@@ -31,7 +31,7 @@ std::vector<std::uint32_t> firingsPollingEveryMillisecond() {
 
 std::vector<std::uint32_t> firingsBlockingUntilTheDeadline(int& polls) {
     script::reset();
-    periodicTimer timer;
+    PeriodicTimer timer;
     std::vector<std::uint32_t> firings;
     polls = 0;
     while (script::now() < runMs) {
@@ -62,7 +62,7 @@ TEST(PeriodicTimerTest, BlockingUntilTheDeadlineKeepsThePeriodOfAPollingLoop) {
 
 TEST(PeriodicTimerTest, TimerThatDidNotFireLastFiresAtOnceAfterAPause) {
     script::reset();
-    periodicTimer timer;
+    PeriodicTimer timer;
     EXPECT_FALSE(timer.due(period));
     waitMs(10'000);
     EXPECT_EQ(timer.msUntilDue(period), 0);

@@ -115,7 +115,7 @@ TEST(ReportKeyboard, ColoursEachSymbolByItsBandOnATerminal) {
 }
 
 TEST(ReportKeyboard, KeysATemplatePutsOutsideTheLinesAreLeftOut) {
-    keyTableType table{};
+    KeyTable table{};
     table.keyCount = 4;
     table.rowIndent[1] = -30;
     table.rowIndent[2] = 200;

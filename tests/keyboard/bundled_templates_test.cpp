@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "keyboard/bipalm.h"
+#include "keyboard/hands.h"
 #include "keyboard/key_table.h"
 #include "keyboard/keyboard.h"
 #include "tests/support/script.h"
@@ -56,8 +56,8 @@ TEST_P(BundledTemplateTest, EveryKeyHasItsOwnCellOnTheScreenClearOfTheHands) {
     for (const Placement& p : placements) {
         SCOPED_TRACE("keyboard at " + std::to_string(p.keyboardX) + "," + std::to_string(p.keyboardY));
         script::reset();
-        keyboard keys(std::int16_t(p.keyboardX), std::int16_t(p.keyboardY));
-        bipalm hands(2, std::int16_t(p.handsBaseY), 79, std::int16_t(p.handsBaseY));
+        Keyboard keys(std::int16_t(p.keyboardX), std::int16_t(p.keyboardY));
+        Hands hands(2, std::int16_t(p.handsBaseY), 79, std::int16_t(p.handsBaseY));
         hands.drawHands();
         std::map<std::pair<int, int>, int> owner;  // cell -> key
         for (int i = 0; i < keyTable.keyCount; ++i) {
@@ -81,7 +81,7 @@ TEST_P(BundledTemplateTest, EveryPrintableCharacterHasAKeyAndAFinger) {
 
 TEST_P(BundledTemplateTest, LettersAreOneSymbolKeysAndTheOthersTwoSymbols) {
     for (int k = 0; k < keyTable.keyCount / 2; ++k) {
-        const keyEntry& first = keyTable.entries[2 * k];
+        const KeyEntry& first = keyTable.entries[2 * k];
         bool letter = first.code >= 'a' && first.code <= 'z';
         EXPECT_EQ(first.form, letter ? 0 : 1) << "key " << k;
         if (letter) {
@@ -103,7 +103,7 @@ TEST_P(BundledTemplateTest, KeysShowTheColourOfTheirFinger) {
 }
 
 TEST_P(BundledTemplateTest, SpaceIsTheRightThumb) {
-    bipalm hands(2, 20, 79, 20);
+    Hands hands(2, 20, 79, 20);
     hands.lightFingerFor('a');
     hands.lightFingerFor(' ');
     EXPECT_EQ(hands.lit(), spaceFinger);

@@ -46,7 +46,7 @@ TEST_F(KeyTableTest, RowsOf13_12_11_10KeysFill92Entries) {
     EXPECT_EQ(keyTable.keyCount, 92);
     for (int r = 1; r <= keyRows; ++r) EXPECT_EQ(keyTable.rowIndent[r], r);
 
-    const keyEntry& first = keyTable.entries[0];
+    const KeyEntry& first = keyTable.entries[0];
     EXPECT_EQ(first.row, 1);
     EXPECT_EQ(first.column, 1);
     EXPECT_EQ(first.code, 33);
@@ -55,8 +55,8 @@ TEST_F(KeyTableTest, RowsOf13_12_11_10KeysFill92Entries) {
     EXPECT_EQ(keyTable.entries[50].column, 1);
     EXPECT_EQ(keyTable.entries[51].code, 225);
 
-    const keyEntry& lastFirst = keyTable.entries[90];
-    const keyEntry& lastSecond = keyTable.entries[91];
+    const KeyEntry& lastFirst = keyTable.entries[90];
+    const KeyEntry& lastSecond = keyTable.entries[91];
     EXPECT_EQ(lastFirst.row, 4);
     EXPECT_EQ(lastFirst.column, 10);
     EXPECT_EQ(lastSecond.row, 4);

@@ -13,7 +13,7 @@ namespace {
 class StopwatchTest : public ::testing::Test {
 protected:
     void SetUp() override { script::reset(); }
-    stopwatch watch;
+    Stopwatch watch;
 };
 
 TEST_F(StopwatchTest, NewStopwatchReadsTheFloorAndKeepsIt) {

@@ -88,7 +88,7 @@ protected:
     }
 
     std::istringstream stream;
-    textPractice practice{stream};
+    TextPractice practice{stream};
 };
 
 struct RequestCase {

@@ -6,11 +6,11 @@
 
 namespace zu {
 
-class keypressed {};
+class KeyPressed {};
 
-class tutorType {
+class Tutor {
 public:
-    tutorType(const char* sample, const char* course, const char* keyTemplate, const char* record,
+    Tutor(const char* sample, const char* course, const char* keyTemplate, const char* record,
               std::int16_t displayMode);
 
     void startUp();

@@ -1,6 +1,6 @@
 // The word source: the game text read into groups, and words handed out with their group, place
 // in the group, column and speed drawn from a seeded generator.
-#include "game/striker_source.h"
+#include "game/word_source.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 namespace zu {
 
 // The word groups of a source, read with their own cursors.
-struct strikerSourceTestAccess {
-    static int groupCount(strikerSourceType& source) { return source.groupCount; }
-    static std::vector<std::vector<std::string>> groups(strikerSourceType& source) {
+struct WordSourceTestAccess {
+    static int groupCount(WordSource& source) { return source.groupCount; }
+    static std::vector<std::vector<std::string>> groups(WordSource& source) {
         std::vector<std::vector<std::string>> out;
         for (int g = 0; g < source.groupCount; ++g) {
             out.emplace_back();
@@ -45,12 +45,12 @@ protected:
         stream.str(text);
         ASSERT_TRUE(source.loadWords());
     }
-    Groups groups() { return strikerSourceTestAccess::groups(source); }
+    Groups groups() { return WordSourceTestAccess::groups(source); }
     std::string pickedText() { return reinterpret_cast<const char*>(source.newWord().text); }
 
     // How often each value comes from one pick after a fresh load of text, over many loads.
     template <typename Value>
-    std::map<Value, double> shares(const std::string& text, Value (*of)(const strikerType&),
+    std::map<Value, double> shares(const std::string& text, Value (*of)(const FallingWord&),
                                    void (*before)() = nullptr) {
         constexpr int draws = 20000;
         stream.str(text);
@@ -67,7 +67,7 @@ protected:
     }
 
     std::stringstream stream;
-    strikerSourceType source{stream};
+    WordSource source{stream};
 };
 
 struct ReadCase {
@@ -89,7 +89,7 @@ class WordSourceReadTest : public WordSourceTest, public ::testing::WithParamInt
 TEST_P(WordSourceReadTest, GroupsHoldTheWordsInFileOrder) {
     load(GetParam().text);
     EXPECT_EQ(groups(), GetParam().groups);
-    EXPECT_EQ(strikerSourceTestAccess::groupCount(source), int(GetParam().groups.size()));
+    EXPECT_EQ(WordSourceTestAccess::groupCount(source), int(GetParam().groups.size()));
     int words = 0;
     for (const auto& group : GetParam().groups) words += int(group.size());
     EXPECT_EQ(source.totalWords(), words);
@@ -122,7 +122,7 @@ TEST_F(WordSourceTest, GroupsPastTheSixtiethAreIgnored) {
     std::string text;
     for (int g = 0; g <= maxGroups; ++g) text += "w" + std::to_string(g) + "\n\n";
     load(text);
-    EXPECT_EQ(strikerSourceTestAccess::groupCount(source), maxGroups);
+    EXPECT_EQ(WordSourceTestAccess::groupCount(source), maxGroups);
     EXPECT_EQ(source.totalWords(), maxGroups);
     EXPECT_EQ(groups().back(), (std::vector<std::string>{"w59"}));
 }
@@ -138,7 +138,7 @@ TEST_F(WordSourceTest, WordCountStopsAt32767) {
 TEST_F(WordSourceTest, HugeLineWithoutLineFeedGivesNoWordsAndNoGroups) {
     load(std::string(4'000'000, 'x'));
     EXPECT_EQ(source.totalWords(), 0);
-    EXPECT_EQ(strikerSourceTestAccess::groupCount(source), 1);
+    EXPECT_EQ(WordSourceTestAccess::groupCount(source), 1);
 }
 
 TEST_F(WordSourceTest, ReloadReadsTheWholeFileAgainFromAFailedStream) {
@@ -178,7 +178,7 @@ TEST_F(WordSourceTest, EveryWordIsHandedOutOnceThenNoneUntilTheNextLoad) {
 TEST_F(WordSourceTest, NewWordStartsOnRow2UntypedWithItsLength) {
     load("keyboard\n");
     ASSERT_TRUE(source.pickWord());
-    const strikerType& word = source.newWord();
+    const FallingWord& word = source.newWord();
     EXPECT_EQ(pickedText(), "keyboard");
     EXPECT_EQ(word.length, 8);
     EXPECT_EQ(word.row, 2);
@@ -187,9 +187,9 @@ TEST_F(WordSourceTest, NewWordStartsOnRow2UntypedWithItsLength) {
     EXPECT_LE(word.speed, 3);
 }
 
-std::string textOf(const strikerType& word) { return reinterpret_cast<const char*>(word.text); }
-int speedOf(const strikerType& word) { return word.speed; }
-int columnOf(const strikerType& word) { return word.column; }
+std::string textOf(const FallingWord& word) { return reinterpret_cast<const char*>(word.text); }
+int speedOf(const FallingWord& word) { return word.speed; }
+int columnOf(const FallingWord& word) { return word.column; }
 
 TEST_F(WordSourceTest, WalkTakesTheWordsOfAGroupOfThreeWithOneThirdFourNinthsTwoNinths) {
     auto share = shares<std::string>("one two three\n", textOf);
@@ -271,11 +271,11 @@ TEST(BundledGameTextTest, LoadsEveryWordIntoItsGroups) {
     std::istringstream words(all);
     int tokens = int(std::distance(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()));
     std::istringstream text(all);
-    strikerSourceType source(text);
+    WordSource source(text);
     source.loadWords();
     EXPECT_EQ(source.totalWords(), tokens);
     EXPECT_GE(tokens, 1500);
-    auto groups = strikerSourceTestAccess::groups(source);
+    auto groups = WordSourceTestAccess::groups(source);
     ASSERT_GE(groups.size(), 40u);
     auto meanLength = [&](std::initializer_list<int> numbers) {
         double letters = 0, count = 0;

@@ -1,12 +1,12 @@
 // The supply of falling words: the game text read into up to 60 numbered groups of words, handed out
-// one at a time with a group chosen by its weight. Drawing and moving the words is strikerType's.
+// one at a time with a group chosen by its weight. Drawing and moving the words is FallingWord's.
 #pragma once
 
 #include <cstdint>
 #include <istream>
 
 #include "game/list.h"
-#include "game/striker.h"
+#include "game/falling_word.h"
 
 namespace zu {
 
@@ -15,19 +15,19 @@ inline constexpr int maxGroups = 60;
 inline constexpr std::int16_t maxTotalWords = 32767;
 
 // Where the last word handed out went; kept for the whole run and shared by every source.
-struct wordPlacement {
+struct WordPlacement {
     std::int16_t lastColumn = 1;
     std::int16_t lastLength = 0;
 };
-wordPlacement& lastPlacement();
+WordPlacement& lastPlacement();
 
-class strikerSourceType {
+class WordSource {
 public:
     // Reads nothing until loadWords; the stream stays the caller's.
-    explicit strikerSourceType(std::istream& gameText);
-    ~strikerSourceType();
-    strikerSourceType(const strikerSourceType&) = delete;
-    strikerSourceType& operator=(const strikerSourceType&) = delete;
+    explicit WordSource(std::istream& gameText);
+    ~WordSource();
+    WordSource(const WordSource&) = delete;
+    WordSource& operator=(const WordSource&) = delete;
 
     // Reads the game text again from its first byte. Lines are taken in pieces of at most 199
     // characters; an empty piece ends a group; words longer than 19 characters are skipped, and
@@ -38,10 +38,10 @@ public:
     bool pickWord();
 
     std::int16_t totalWords() const { return wordCount; }
-    const strikerType& newWord() const { return picked; }
+    const FallingWord& newWord() const { return picked; }
 
 private:
-    friend struct strikerSourceTestAccess;
+    friend struct WordSourceTestAccess;
 
     void releaseWords();
     bool addWord(int group, const unsigned char* word, int length);
@@ -54,7 +54,7 @@ private:
     std::int16_t groupCount = 0;
     std::int16_t wordCount = 0;
     std::int16_t doneCount = 0;
-    strikerType picked;
+    FallingWord picked;
 };
 
 }  // namespace zu

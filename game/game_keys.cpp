@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "console/draw.h"
-#include "game/thread_type.h"
+#include "game/game.h"
 
 namespace zu {
 namespace {
@@ -19,7 +19,7 @@ constexpr std::int32_t oneLetterPoints = 1, pointsPerLetter = 5;
 
 }  // namespace
 
-void threadType::handleKey(int key) {
+void Game::handleKey(int key) {
     if (locked)
         typeLocked(key);
     else
@@ -27,21 +27,21 @@ void threadType::handleKey(int key) {
 }
 
 // The first word in the list with that first letter wins, so the locked word stays at the front.
-void threadType::lockWord(int key) {
-    strikers.reset();
-    while (!strikers.atEnd() && strikers.current().text[0] != key) strikers.advance();
-    if (strikers.atEnd()) return;
+void Game::lockWord(int key) {
+    fallingWords.reset();
+    while (!fallingWords.atEnd() && fallingWords.current().text[0] != key) fallingWords.advance();
+    if (fallingWords.atEnd()) return;
     locked = 1;
-    strikers.current().typed = 0;
-    strikers.current().drawWord();
-    strikers.prepend(strikers.currentValue());
-    strikers.deleteCurrent();
-    if (strikers.first().length == 1) scoreHit(oneLetterPoints);
+    fallingWords.current().typed = 0;
+    fallingWords.current().drawWord();
+    fallingWords.prepend(fallingWords.currentValue());
+    fallingWords.deleteCurrent();
+    if (fallingWords.first().length == 1) scoreHit(oneLetterPoints);
 }
 
 // A wrong key only releases the lock; it is not tried against the other words.
-void threadType::typeLocked(int key) {
-    strikerType& word = strikers.first();
+void Game::typeLocked(int key) {
+    FallingWord& word = fallingWords.first();
     if (key != word.text[word.typed + 1]) {
         word.typed = -1;
         word.drawWord();
@@ -53,20 +53,20 @@ void threadType::typeLocked(int key) {
     if (word.typed + 1 == word.length) scoreHit(pointsPerLetter * word.length);
 }
 
-void threadType::scoreHit(std::int32_t points) {
+void Game::scoreHit(std::int32_t points) {
     shoot();
     score += points;
     ++hits;
     showScore();
     showHits();
-    strikers.removeFirst();
+    fallingWords.removeFirst();
     locked = 0;
     speedUpSpawn();
     speedUpFall();
 }
 
-void threadType::shoot() {
-    const strikerType& word = strikers.first();
+void Game::shoot() {
+    const FallingWord& word = fallingWords.first();
     int x = word.column + word.length / 2;
     setColour(shotColour);
     for (int y = arrowFromRow; y >= word.row + 2; --y) {
@@ -82,11 +82,11 @@ void threadType::shoot() {
     word.eraseWord();
 }
 
-void threadType::speedUpSpawn() { spawnPeriod = std::max(std::int16_t(spawnPeriod - spawnSpeedUp), minSpawnPeriod); }
-void threadType::speedUpFall() { fallPeriod = std::max(std::int16_t(fallPeriod - fallSpeedUp), minFallPeriod); }
+void Game::speedUpSpawn() { spawnPeriod = std::max(std::int16_t(spawnPeriod - spawnSpeedUp), minSpawnPeriod); }
+void Game::speedUpFall() { fallPeriod = std::max(std::int16_t(fallPeriod - fallSpeedUp), minFallPeriod); }
 
 // The game stands still on the screen while the question waits, but its clock and timers run on.
-bool threadType::confirmExit() {
+bool Game::confirmExit() {
     SavedRect under = saveRect(25, 11, 49, 13);
     moveTo(26, 12);
     for (int i = 0; i < 23; ++i) writeChar(' ');

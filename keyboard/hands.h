@@ -11,12 +11,12 @@ namespace zu {
 
 extern const std::int16_t fingerLength[fingerCount];
 
-class bipalm {
+class Hands {
 public:
-    bipalm(std::int16_t leftX, std::int16_t leftY, std::int16_t rightX, std::int16_t rightY);
-    ~bipalm();
-    bipalm(const bipalm&) = delete;
-    bipalm& operator=(const bipalm&) = delete;
+    Hands(std::int16_t leftX, std::int16_t leftY, std::int16_t rightX, std::int16_t rightY);
+    ~Hands();
+    Hands(const Hands&) = delete;
+    Hands& operator=(const Hands&) = delete;
 
     void drawHands();
     // A number outside 0-9 (a key the template gave no finger) changes nothing.
@@ -26,7 +26,7 @@ public:
     std::int16_t lit() const { return litFinger; }
 
 private:
-    finger* fingers[fingerCount];
+    Finger* fingers[fingerCount];
     std::int16_t leftX;
     std::int16_t leftY;
     std::int16_t rightX;

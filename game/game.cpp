@@ -1,6 +1,6 @@
 // The games of one play() call: the difficulty question, the settings, the loop of timers and keys,
 // and the questions after a game.
-#include "game/thread_type.h"
+#include "game/game.h"
 
 #include <algorithm>
 
@@ -23,9 +23,9 @@ bool isYes(const KeyPress& press) { return press.code == 'y' || press.code == 'Y
 
 }  // namespace
 
-threadType::threadType(std::istream& gameText) : wordSource(gameText) { resetGame(); }
+Game::Game(std::istream& gameText) : wordSource(gameText) { resetGame(); }
 
-void threadType::play() {
+void Game::play() {
     seedRandom(wallSeconds());
     hideCursor();
     // Ground blocks go into the last cell of the screen.
@@ -60,8 +60,8 @@ void threadType::play() {
     setScrolling(true);
 }
 
-bool threadType::askNextGame() {
-    strikers.clear();
+bool Game::askNextGame() {
+    fallingWords.clear();
     clearScreen();
     moveTo(12, 12);
     setColour(questionColour);
@@ -72,7 +72,7 @@ bool threadType::askNextGame() {
     return isYes(answer);
 }
 
-void threadType::askDifficulty() {
+void Game::askDifficulty() {
     moveTo(12, 12);
     setColour(questionColour);
     writeString("Please input the difficulty (1-10) : ");
@@ -85,7 +85,7 @@ void threadType::askDifficulty() {
     if (answer >= minDifficulty && answer <= maxDifficulty) difficulty = answer;
 }
 
-void threadType::resetGame() {
+void Game::resetGame() {
     score = startScore;
     hits = 0;
     lost = 0;
@@ -96,21 +96,21 @@ void threadType::resetGame() {
 }
 
 // A word picked beyond the game's allowance has left the source all the same.
-void threadType::addPickedWord(std::uint32_t& added) {
+void Game::addPickedWord(std::uint32_t& added) {
     if (added >= maxWords) return;
-    strikers.append(wordSource.newWord());
+    fallingWords.append(wordSource.newWord());
     ++added;
 }
 
-int threadType::runGame() {
+int Game::runGame() {
     if (!wordSource.pickWord()) return noWordToStart;
-    strikers.append(wordSource.newWord());
+    fallingWords.append(wordSource.newWord());
     std::uint32_t added = 0;
     for (;;) {
         bool spawned = spawnDue(spawnPeriod);
         if (spawned && chance(5 * difficulty + 50) && wordSource.pickWord()) addPickedWord(added);
-        if (strikers.isEmpty() && wordSource.pickWord()) addPickedWord(added);
-        if (strikers.isEmpty()) return gameOver;
+        if (fallingWords.isEmpty() && wordSource.pickWord()) addPickedWord(added);
+        if (fallingWords.isEmpty()) return gameOver;
         bool fell = fallDue(fallPeriod);
         if (fell) {
             fallStep();
@@ -131,11 +131,11 @@ int threadType::runGame() {
     }
 }
 
-void threadType::waitForNextEvent() {
+void Game::waitForNextEvent() {
     waitForKey(std::min(spawnTimer().msUntilDue(spawnPeriod), fallTimer().msUntilDue(fallPeriod)));
 }
 
-bool threadType::spawnDue(std::int32_t period) { return spawnTimer().due(period); }
-bool threadType::fallDue(std::int32_t period) { return fallTimer().due(period); }
+bool Game::spawnDue(std::int32_t period) { return spawnTimer().due(period); }
+bool Game::fallDue(std::int32_t period) { return fallTimer().due(period); }
 
 }  // namespace zu

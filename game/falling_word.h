@@ -8,7 +8,7 @@ namespace zu {
 
 inline constexpr int maxWordLength = 19;
 
-struct strikerType {
+struct FallingWord {
     unsigned char text[maxWordLength + 1] = {};
     std::int16_t length = 0;
     std::int16_t column = 1;  // of the first character, 1 to 79

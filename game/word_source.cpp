@@ -1,6 +1,6 @@
 // Reading the game text into word groups and handing out words; the word texts are owned here and
 // freed when a word is handed out, at the next load and at destruction.
-#include "game/striker_source.h"
+#include "game/word_source.h"
 
 #include <algorithm>
 #include <ios>
@@ -32,9 +32,9 @@ constexpr int groupWeight[maxGroups] = {
 
 // Line pieces of the game text as a DOS text-mode stream gives them: carriage returns dropped, byte
 // 26 the end of the file. A piece ends at a line feed or after maxPieceLength characters.
-class pieceReader {
+class PieceReader {
 public:
-    explicit pieceReader(std::streambuf* buffer) : buffer(buffer), ended(buffer == nullptr) {}
+    explicit PieceReader(std::streambuf* buffer) : buffer(buffer), ended(buffer == nullptr) {}
 
     // False when the text ended before any character of a new piece.
     bool read(unsigned char* piece, int& length) {
@@ -78,16 +78,16 @@ int textLength(const unsigned char* text) {
 
 }  // namespace
 
-wordPlacement& lastPlacement() {
-    static wordPlacement place;
+WordPlacement& lastPlacement() {
+    static WordPlacement place;
     return place;
 }
 
-strikerSourceType::strikerSourceType(std::istream& gameText) : stream(&gameText) {}
+WordSource::WordSource(std::istream& gameText) : stream(&gameText) {}
 
-strikerSourceType::~strikerSourceType() { releaseWords(); }
+WordSource::~WordSource() { releaseWords(); }
 
-void strikerSourceType::releaseWords() {
+void WordSource::releaseWords() {
     for (List<unsigned char*>& words : groups) {
         for (words.reset(); !words.atEnd(); words.advance()) delete[] words.current();
         words.clear();
@@ -97,7 +97,7 @@ void strikerSourceType::releaseWords() {
     groupCount = wordCount = doneCount = 0;
 }
 
-bool strikerSourceType::addWord(int group, const unsigned char* word, int length) {
+bool WordSource::addWord(int group, const unsigned char* word, int length) {
     unsigned char* text = new (std::nothrow) unsigned char[length + 1];
     if (!text) return false;
     std::copy(word, word + length, text);
@@ -108,11 +108,11 @@ bool strikerSourceType::addWord(int group, const unsigned char* word, int length
     return wordCount < maxTotalWords;
 }
 
-bool strikerSourceType::loadWords() {
+bool WordSource::loadWords() {
     releaseWords();
     stream->clear();
     stream->seekg(0);
-    pieceReader reader(stream->rdbuf());
+    PieceReader reader(stream->rdbuf());
     unsigned char piece[maxPieceLength];
     int length = 0;
     int group = 0;
@@ -141,7 +141,7 @@ bool strikerSourceType::loadWords() {
     return true;
 }
 
-bool strikerSourceType::pickWord() {
+bool WordSource::pickWord() {
     int g = randomBelow(groupCount);
     if (groupCount == 0) return false;
     // The percentage comes first: a group holding words may be passed over many times.
@@ -158,16 +158,16 @@ bool strikerSourceType::pickWord() {
 }
 
 // Words near the front of a group come far more often than those further down.
-void strikerSourceType::takeWord(int group) {
+void WordSource::takeWord(int group) {
     List<unsigned char*>& words = groups[group];
     words.reset();
     for (int steps = 0; randomBelow(groupSize[group]) > steps; ++steps) words.advance();
     unsigned char* text = words.current();
 
-    picked = strikerType{};
+    picked = FallingWord{};
     picked.length = std::int16_t(textLength(text));
     std::copy(text, text + picked.length + 1, picked.text);
-    wordPlacement& place = lastPlacement();
+    WordPlacement& place = lastPlacement();
     int column = (randomBelow(columnSpread) + place.lastColumn + place.lastLength + 1) % screenWidth + 1;
     if (column + picked.length > screenWidth) column = 1;
     picked.column = std::int16_t(column);

@@ -1,6 +1,6 @@
 // The hands: placing the ten fingers, drawing them, and the one blinking finger; the bars themselves
-// are finger's.
-#include "keyboard/bipalm.h"
+// are Finger's.
+#include "keyboard/hands.h"
 
 #include "keyboard/kept_state.h"
 
@@ -14,39 +14,39 @@ constexpr int rightLittle = 9;
 constexpr int barSpacing = 2;
 }  // namespace
 
-bipalm::bipalm(std::int16_t lx, std::int16_t ly, std::int16_t rx, std::int16_t ry)
+Hands::Hands(std::int16_t lx, std::int16_t ly, std::int16_t rx, std::int16_t ry)
     : leftX(lx), leftY(ly), rightX(rx), rightY(ry) {
     for (int n = leftLittle; n >= 0; --n)
-        fingers[n] = new finger(std::int16_t(leftX + barSpacing * (leftLittle - n)), leftY, fingerLength[n],
+        fingers[n] = new Finger(std::int16_t(leftX + barSpacing * (leftLittle - n)), leftY, fingerLength[n],
                                 fingerColour[n]);
     for (int n = rightLittle; n >= spaceFinger; --n)
-        fingers[n] = new finger(std::int16_t(rightX - barSpacing * (rightLittle - n)), rightY, fingerLength[n],
+        fingers[n] = new Finger(std::int16_t(rightX - barSpacing * (rightLittle - n)), rightY, fingerLength[n],
                                 fingerColour[n]);
 }
 
-bipalm::~bipalm() {
-    for (finger* f : fingers) delete f;
+Hands::~Hands() {
+    for (Finger* f : fingers) delete f;
 }
 
-void bipalm::drawHands() {
-    keptCursor cursor;
-    for (finger* f : fingers) f->draw();
+void Hands::drawHands() {
+    KeptCursor cursor;
+    for (Finger* f : fingers) f->draw();
 }
 
-void bipalm::lightFinger(std::int16_t n) {
+void Hands::lightFinger(std::int16_t n) {
     if (n < 0 || n >= fingerCount) return;
-    keptCursor cursor;
+    KeptCursor cursor;
     fingers[litFinger]->draw();
     litFinger = n;
     fingers[n]->drawBlinking();
 }
 
-void bipalm::unlightFinger() {
-    keptCursor cursor;
+void Hands::unlightFinger() {
+    KeptCursor cursor;
     fingers[litFinger]->draw();
 }
 
-void bipalm::lightFingerFor(std::int16_t c) {
+void Hands::lightFingerFor(std::int16_t c) {
     if (c == ' ') {
         lightFinger(spaceFinger);
         return;

@@ -1,5 +1,5 @@
 // Start-up: background and invitation, the intro, one key, the main menu, a black screen.
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 
 #include <cstring>
 
@@ -17,7 +17,7 @@ void copyName(char (&field)[64], const char* name) {
 int backgroundFor(std::int16_t displayMode) { return displayMode % 2 == 0 ? 1 : 0; }
 bool gameEnabled(std::int16_t displayMode) { return displayMode / 10 == 0; }
 
-tutorType::tutorType(const char* sample, const char* course, const char* keyTemplate, const char* record,
+Tutor::Tutor(const char* sample, const char* course, const char* keyTemplate, const char* record,
                      std::int16_t mode)
     : displayMode(mode) {
     copyName(sampleFileName, sample);
@@ -26,7 +26,7 @@ tutorType::tutorType(const char* sample, const char* course, const char* keyTemp
     copyName(recordFileName, record);
 }
 
-void tutorType::startUp() {
+void Tutor::startUp() {
     setBackground(backgroundFor(displayMode));
     clearScreen();
     setColour(14 + 128);
@@ -34,7 +34,7 @@ void tutorType::startUp() {
     writeString("Press any key ...");
     try {
         introDemo();
-    } catch (const keypressed&) {
+    } catch (const KeyPressed&) {
     }
     getKey();
     mainMenu();

@@ -1,5 +1,5 @@
 // Drawing a falling word at its place; the colour and cursor are left as the word leaves them.
-#include "game/striker.h"
+#include "game/falling_word.h"
 
 #include "console/console.h"
 
@@ -8,7 +8,7 @@ namespace {
 constexpr int typedColour = 12, untypedColour = 3;
 }
 
-void strikerType::drawWord() const {
+void FallingWord::drawWord() const {
     moveTo(column, row);
     for (int i = 0; i < length; ++i) {
         setColour(i <= typed ? typedColour : untypedColour);
@@ -16,12 +16,12 @@ void strikerType::drawWord() const {
     }
 }
 
-void strikerType::eraseWord() const {
+void FallingWord::eraseWord() const {
     moveTo(column, row);
     for (int i = 0; i < length; ++i) writeChar(' ');
 }
 
-void strikerType::moveDown() {
+void FallingWord::moveDown() {
     eraseWord();
     ++row;
     drawWord();

@@ -1,13 +1,13 @@
 // The falling-words game: one play() runs games until the player declines another. The loop is in
-// thread_type.cpp, ground and fall step in ground_fall.cpp, keys in thread_keys.cpp, texts in thread_status.cpp.
+// game.cpp, ground and fall step in game_ground.cpp, keys in game_keys.cpp, texts in game_status.cpp.
 #pragma once
 
 #include <cstdint>
 #include <istream>
 
 #include "game/list.h"
-#include "game/striker.h"
-#include "game/striker_source.h"
+#include "game/falling_word.h"
+#include "game/word_source.h"
 #include "practice/stopwatch.h"
 
 namespace zu {
@@ -16,17 +16,17 @@ inline constexpr int groundRows = 3;
 inline constexpr int groundColumns = 80;
 inline constexpr int groundTopRow = 23;  // screen row of ground row 0
 
-class threadType {
+class Game {
 public:
-    explicit threadType(std::istream& gameText);
-    threadType(const threadType&) = delete;
-    threadType& operator=(const threadType&) = delete;
+    explicit Game(std::istream& gameText);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // Leaves a black screen with the cursor shown.
     void play();
 
 private:
-    friend struct threadTypeTestAccess;
+    friend struct GameTestAccess;
 
     static constexpr int gameOver = 0, noWordToStart = 1, playerLeft = 2;
 
@@ -60,10 +60,10 @@ private:
     void showTime();
 
     std::int16_t difficulty = 3;
-    List<strikerType> strikers;
-    strikerSourceType wordSource;
+    List<FallingWord> fallingWords;
+    WordSource wordSource;
     std::int16_t ground[groundRows][groundColumns] = {};
-    stopwatch clock;
+    Stopwatch clock;
     std::int16_t locked = 0;
     std::int32_t score = 0;
     std::uint32_t hits = 0;

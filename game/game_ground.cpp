@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "game/chance.h"
-#include "game/thread_type.h"
+#include "game/game.h"
 
 namespace zu {
 namespace {
@@ -25,7 +25,7 @@ std::int16_t& speedTurn() {
 }
 
 // Every column is a pile standing on the bottom row.
-void threadType::makeGround() {
+void Game::makeGround() {
     for (int c = 0; c < groundColumns; ++c) ground[0][c] = chance(blockChance);
     for (int r = 1; r < groundRows; ++r)
         for (int c = 0; c < groundColumns; ++c) ground[r][c] = ground[r - 1][c] ? 1 : chance(blockChance);
@@ -40,10 +40,10 @@ void threadType::makeGround() {
 
 // The turn advances once per word visited, so how often a word of speed 1 or 2 moves depends on
 // how many words are falling.
-void threadType::fallStep() {
+void Game::fallStep() {
     std::int16_t& turn = speedTurn();
-    for (strikers.reset(); !strikers.atEnd(); strikers.advance()) {
-        strikerType& word = strikers.current();
+    for (fallingWords.reset(); !fallingWords.atEnd(); fallingWords.advance()) {
+        FallingWord& word = fallingWords.current();
         if (word.speed < turn)
             word.drawWord();
         else
@@ -67,11 +67,11 @@ void threadType::fallStep() {
 }
 
 // The word under the cursor leaves the game; the lock goes with it.
-void threadType::loseWord(std::int32_t penalty) {
+void Game::loseWord(std::int32_t penalty) {
     score -= penalty;
     ++lost;
-    if (strikers.current().typed >= 0) locked = 0;
-    strikers.deleteCurrent();
+    if (fallingWords.current().typed >= 0) locked = 0;
+    fallingWords.deleteCurrent();
     showScore();
     showLost();
 }

@@ -1,7 +1,7 @@
 // The status line on row 1 and the summary box after a game that ran out.
 #include "console/console.h"
 #include "console/draw.h"
-#include "game/thread_type.h"
+#include "game/game.h"
 
 namespace zu {
 namespace {
@@ -10,13 +10,13 @@ constexpr int labelColour = 7, valueColour = 15, frameColour = 13, summaryColour
 constexpr int statusRow = 1;
 
 // A value field of the status line: blanked over its width in the colour at hand, then written white.
-struct statusField {
+struct StatusField {
     int column;
     int width;
 };
-constexpr statusField hitField{34, 4}, lostField{45, 4}, timeField{55, 5}, scoreField{68, 8};
+constexpr StatusField hitField{34, 4}, lostField{45, 4}, timeField{55, 5}, scoreField{68, 8};
 
-void showField(statusField field, std::int32_t value) {
+void showField(StatusField field, std::int32_t value) {
     moveTo(field.column, statusRow);
     for (int i = 0; i < field.width; ++i) writeChar(' ');
     moveTo(field.column, statusRow);
@@ -34,7 +34,7 @@ void writeAt(int x, int y, const char* text) {
 
 }  // namespace
 
-void threadType::showStatusLine() {
+void Game::showStatusLine() {
     moveTo(1, statusRow);
     setColour(labelColour);
     writeString("__Difficulty:   _____________Hit:      Lost:     Time:       Score:");
@@ -42,12 +42,12 @@ void threadType::showStatusLine() {
     printNumber(difficulty);
 }
 
-void threadType::showScore() { showField(scoreField, score); }
-void threadType::showHits() { showField(hitField, std::int32_t(hits)); }
-void threadType::showLost() { showField(lostField, std::int32_t(lost)); }
-void threadType::showTime() { showField(timeField, std::int32_t(clock.readMs() / 1000u)); }
+void Game::showScore() { showField(scoreField, score); }
+void Game::showHits() { showField(hitField, std::int32_t(hits)); }
+void Game::showLost() { showField(lostField, std::int32_t(lost)); }
+void Game::showTime() { showField(timeField, std::int32_t(clock.readMs() / 1000u)); }
 
-void threadType::showSummary() {
+void Game::showSummary() {
     std::uint32_t seconds = clock.readMs() / 1000u;
     std::uint32_t words = hits + lost;
     std::uint32_t accuracy = words ? hits * 100u / words : 0u;
