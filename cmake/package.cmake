@@ -1,5 +1,6 @@
 # The Debian package made by `cpack -G DEB` in the build folder; its files are the install rules.
-# Library dependencies come from dpkg-shlibdeps (package dpkg-dev), so an ALSA build names libasound2.
+# Library dependencies come from dpkg-shlibdeps (package dpkg-dev), so an ALSA build names libasound2
+# and a build with system keymaps libxkbcommon0; the keymaps themselves are the XKB data's.
 set(ZU_PACKAGE_MAINTAINER "zu developers <zu-devel@localhost>" CACHE STRING "Maintainer named in the Debian package")
 
 set(CPACK_GENERATOR DEB)
@@ -20,5 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZU_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(ZU_SYSTEM_KEYMAPS)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xkb-data)
+endif()
 
 include(CPack)

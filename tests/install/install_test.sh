@@ -101,6 +101,10 @@ for f in "${data_files[@]}"; do has "./usr/share/zu/$f"; done
 version=$("$prefix/bin/zu" --version)
 [ "zu $(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version differs from \"$version\""
 case $(dpkg-deb -f "$deb" Depends) in *libncursesw6*) ;; *) fail "Depends does not name libncursesw6" ;; esac
+if readelf -d "$prefix/bin/zu" | grep -q 'NEEDED.*libxkbcommon'; then
+  case $(dpkg-deb -f "$deb" Depends) in *libxkbcommon0*) ;; *) fail "Depends does not name libxkbcommon0" ;; esac
+  [ "$(dpkg-deb -f "$deb" Recommends)" = xkb-data ] || fail "Recommends is not xkb-data"
+fi
 echo "ok: $(basename "$deb") holds the program, data, man page and README"
 
 # --- the manual page -----------------------------------------------------------------------
