@@ -80,12 +80,10 @@ TEST(DayCharts, LowDaysLowerTheAccuracyScaleAndEveryDayShows) {
 const char* smallTemplate = "0 2 0 0\n2 49 33 14 113 81 4\n 7 7 10 15\n1 97 65 4\n 10 15\n0\n0\n2 3 4 5 6 10 11 12 13 14\n";
 
 std::vector<ReportKey> smallKeyboard() {
-    clearKeyTable();
+    KeyTable table;
     std::istringstream in(smallTemplate);
-    readKeyTemplate(in);
-    std::vector<ReportKey> keys = reportKeysFrom(keyTable);
-    clearKeyTable();
-    return keys;
+    table.read(in);
+    return reportKeysFrom(table);
 }
 
 KeyStats timed(int code, double ms) { return KeyStats{code, KeyTally{10, 1, ms}, 90.0}; }
@@ -115,7 +113,7 @@ TEST(ReportKeyboard, ColoursEachSymbolByItsBandOnATerminal) {
 }
 
 TEST(ReportKeyboard, KeysATemplatePutsOutsideTheLinesAreLeftOut) {
-    KeyTable table{};
+    KeyTable table;
     table.keyCount = 4;
     table.rowIndent[1] = -30;
     table.rowIndent[2] = 200;
