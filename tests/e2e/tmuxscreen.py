@@ -100,14 +100,15 @@ class Session:
         modes = "stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(echo|icanon)' | tr '\\n' ' ' | sed 's/^/stty: /'" if shell else "true"
         command = "cd %s && %s %s; echo $? > %s; %s; sleep 600" % (
             quote(self.folder), quote(zu), " ".join(quote(a) for a in args), quote(self.status_file), modes)
-        # What zu keeps between runs stays in the session's folder, never in the home folder.
-        environment = ["env", "XDG_DATA_HOME=" + os.path.join(self.folder, ".data"),
-                       "XDG_STATE_HOME=" + os.path.join(self.folder, ".state")]
+        environment = ["env"]
         if term is None:
             environment.append("-u")
             environment.append("TERM")
         else:
             environment.append("TERM=" + term)
+        # What zu keeps between runs stays in the session's folder, never in the home folder.
+        environment.append("XDG_DATA_HOME=" + os.path.join(self.folder, ".data"))
+        environment.append("XDG_STATE_HOME=" + os.path.join(self.folder, ".state"))
         for key, value in (env or {}).items():
             environment.append("%s=%s" % (key, value))
         self.tmux("new-session", "-d", "-x", str(width), "-y", str(height),
