@@ -32,7 +32,7 @@ constexpr OptionInfo options[] = {
     {Id::record, "record", 'r', "FILE", "where the course place and practice time are kept", true},
     {Id::mode, "mode", 'm', "WORD", "color, mono, colornogame or mononogame (color)", true},
     {Id::history, "history", 0, "FILE", "the practice history database", false},
-    {Id::noHistory, "no-history", 0, nullptr, "keep no practice history", true},
+    {Id::noHistory, "no-history", 0, nullptr, "keep no practice history", false},
     {Id::stats, "stats", 0, nullptr, "print the practice statistics and exit", false},
     {Id::json, "json", 0, nullptr, "with --stats: print them as one JSON object", false},
     {Id::drill, "drill", 0, nullptr, "start the adaptive drill of the weakest keys", false},

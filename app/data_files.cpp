@@ -1,5 +1,5 @@
 // Data-file lookup. The data folder is fixed at build time relative to the executable's folder
-// (ZU_DATA_FROM_BIN), so a relocated installation still finds its own data.
+// (dataFromBin), so a relocated installation still finds its own data.
 #include "app/data_files.h"
 
 #include <algorithm>
@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+
+#include "app/version.h"
 
 namespace zu {
 namespace {
@@ -56,7 +58,7 @@ std::string installedDataFolder() {
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
-    return (program.parent_path() / ZU_DATA_FROM_BIN).lexically_normal().string();
+    return (program.parent_path() / dataFromBin).lexically_normal().string();
 }
 
 std::string gameTextFileName() { return dataFileName("zugame.txt", false, installedDataFolder()); }

@@ -1,5 +1,5 @@
 // Program entry: the command line, the data files and the record found, break keys made harmless,
-// the one tutorType and its start-up, and failures told once the terminal is restored.
+// the one Tutor and its start-up, and failures told once the terminal is restored.
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,9 +13,10 @@
 #include "app/data_files.h"
 #include "app/record_location.h"
 #include "app/replace_file.h"
-#include "app/tutor_type.h"
+#include "app/tutor.h"
+#include "app/version.h"
 #include "console/console.h"
-#include "console/device.h"
+#include "console/terminal/terminal_device.h"
 
 namespace {
 
@@ -37,13 +38,15 @@ int printAndClose(const std::string& text) {
     return 1;
 }
 
-std::string recordFileFor(const zu::CommandLine& line, bool dataHere) {
+// The record file, its folder made when it is the state folder; `failure` says why that could not
+// be made.
+std::string recordFileFor(const zu::CommandLine& line, bool dataHere, std::string& failure) {
     if (line.named(4)) return line.recordFileName;
     std::string record = zu::defaultRecordFile(dataHere);
     std::size_t slash = record.rfind('/');
     if (slash != std::string::npos)
         if (int error = zu::makeFolders(record.substr(0, slash)))
-            zu::reportFailure("zu: cannot make the folder " + record.substr(0, slash) + ": " + std::strerror(error));
+            failure = "zu: cannot make the folder " + record.substr(0, slash) + ": " + std::strerror(error);
     return record;
 }
 
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
     zu::CommandLine line = zu::parseCommandLine(argc, argv);
     switch (line.action) {
         case zu::CommandLine::Action::help: return printAndClose(zu::helpText());
-        case zu::CommandLine::Action::version: return printAndClose("zu " ZU_VERSION "\n");
+        case zu::CommandLine::Action::version: return printAndClose(std::string("zu ") + zu::version + "\n");
         case zu::CommandLine::Action::refuse:
             if (!line.message.empty()) std::fprintf(stderr, "%s\n", line.message.c_str());
             std::fprintf(stderr, "%s\n", zu::tryHelpLine);
@@ -82,11 +85,15 @@ int main(int argc, char** argv) {
                           zu::defaultFileHere(line.courseFileName, line.named(2)) ||
                           zu::defaultFileHere(line.keyboardName, line.named(3)) ||
                           zu::defaultFileHere("zugame.txt", false);
-    const std::string record = recordFileFor(line, dataHere);
+    std::string folderFailure;
+    const std::string record = recordFileFor(line, dataHere, folderFailure);
     zu::removeStaleTemporaries(record, std::time(nullptr));
 
-    zu::device::open();
-    zu::tutorType tutor(sample.c_str(), course.c_str(), keyTemplate.c_str(), record.c_str(), line.displayMode);
+    zu::terminal::TerminalDevice device;
+    device.open();
+    zu::Console console(device);
+    if (!folderFailure.empty()) console.reportFailure(folderFailure);
+    zu::Tutor tutor(console, {sample, course, keyTemplate, record}, line.displayMode);
     tutor.startUp();
-    return zu::restoreTerminal(0);
+    return console.restoreTerminal(0);
 }

@@ -11,12 +11,12 @@
 #include "app/record_file.h"
 #include "app/text_file.h"
 #include "app/time_report.h"
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
 #include "console/random.h"
-#include "game/thread_type.h"
+#include "game/game.h"
 #include "practice/course_practice.h"
 #include "practice/letter_practice.h"
 #include "practice/sentence_practice.h"
@@ -25,15 +25,15 @@
 namespace zu {
 namespace {
 
-void showYellowMessage(int x, int y, const char* text) {
-    setColour(14);
-    moveTo(x, y);
-    writeString(text);
+void showYellowMessage(Console& console, int x, int y, const char* text) {
+    console.setColour(14);
+    console.moveTo(x, y);
+    console.writeString(text);
 }
 
-class menuSession {
+class MenuSession {
 public:
-    explicit menuSession(tutorType& tutor) : tutor(tutor) {}
+    explicit MenuSession(Tutor& tutor) : tutor(tutor), console(tutor.console()) {}
     void run();
     // Interactive: at Exit, where a failed write is shown and a key awaited.
     void saveRecord(bool interactive);
@@ -42,115 +42,106 @@ private:
     bool openFiles();
     void buildModes();
     void loop();
-    void act(choice chosen);
+    void act(Choice chosen);
     void collectSeconds();
     void leave();
 
-    tutorType& tutor;
-    sampleFiles samples;
+    Tutor& tutor;
+    Console& console;
+    SampleFiles samples;
     TextFile course;
     TextFile game;
-    std::int16_t courseLine = 1;
-    std::unique_ptr<letterPractice> letter;
-    std::unique_ptr<coursePractice> courseMode;
-    std::unique_ptr<threadType> gameMode;
+    std::unique_ptr<LetterPractice> letter;
+    std::unique_ptr<CoursePractice> courseMode;
+    std::unique_ptr<Game> gameMode;
 };
 
-menuSession* runningMenu = nullptr;
-
-void saveOnLostTerminal() {
-    if (runningMenu) runningMenu->saveRecord(false);
-}
-
-bool menuSession::openFiles() {
-    samples.activeSampleName = tutor.sampleFileName;
+bool MenuSession::openFiles() {
+    samples.activeSampleName = tutor.files().sample;
     if (samples.stream.open(samples.activeSampleName.c_str())) {
         samples.sampleOpen = true;
     } else {
-        moveTo(10, 10);
-        writeString("Error: ");
-        writeString(samples.activeSampleName.c_str());
-        writeString(" text can not open.");
-        getKey();
+        console.moveTo(10, 10);
+        console.writeString("Error: ");
+        console.writeString(samples.activeSampleName);
+        console.writeString(" text can not open.");
+        getKey(console);
     }
-    if (!course.open(tutor.courseFileName.c_str())) {
-        moveTo(10, 10);
-        writeString("Error: ");
-        writeString(tutor.courseFileName.c_str());
-        writeString(" course can not open.");
-        getKey();
+    if (!course.open(tutor.files().course.c_str())) {
+        console.moveTo(10, 10);
+        console.writeString("Error: ");
+        console.writeString(tutor.files().course);
+        console.writeString(" course can not open.");
+        getKey(console);
         return false;
     }
     if (!game.open(gameTextFileName().c_str())) {
-        moveTo(10, 10);
-        writeString("Error: game text can not open.");
-        getKey();
+        console.moveTo(10, 10);
+        console.writeString("Error: game text can not open.");
+        getKey(console);
         return false;
     }
     return true;
 }
 
-void menuSession::buildModes() {
-    letter = std::make_unique<letterPractice>();
+void MenuSession::buildModes() {
+    letter = std::make_unique<LetterPractice>(console, tutor.keyTable());
     if (samples.sampleOpen) {
-        samples.sentence = std::make_unique<sentencePractice>(samples.stream);
-        samples.text = std::make_unique<textPractice>(samples.stream);
+        samples.sentence =
+            std::make_unique<SentencePractice>(console, tutor.keyTable(), tutor.random(), samples.stream);
+        samples.text = std::make_unique<TextPractice>(console, tutor.random(), samples.stream);
     }
-    courseMode = std::make_unique<coursePractice>(course, courseLine);
-    gameMode = std::make_unique<threadType>(game);
+    courseMode = std::make_unique<CoursePractice>(console, tutor.keyTable(), course, tutor.record().courseLine);
+    gameMode = std::make_unique<Game>(console, tutor.random(), tutor.gameRun(), game);
 }
 
 // Seconds a mode gathered and has not handed over yet: only a run cut off by a lost terminal.
-void menuSession::collectSeconds() {
-    if (letter) tutor.runPracticeSeconds += letter->elapsedSeconds();
-    if (samples.sentence) tutor.runPracticeSeconds += samples.sentence->elapsedSeconds();
-    if (samples.text) tutor.runPracticeSeconds += samples.text->elapsedSeconds();
-    if (courseMode) tutor.runPracticeSeconds += courseMode->elapsedSeconds();
+void MenuSession::collectSeconds() {
+    if (letter) tutor.runPracticeSeconds() += letter->elapsedSeconds();
+    if (samples.sentence) tutor.runPracticeSeconds() += samples.sentence->elapsedSeconds();
+    if (samples.text) tutor.runPracticeSeconds() += samples.text->elapsedSeconds();
+    if (courseMode) tutor.runPracticeSeconds() += courseMode->elapsedSeconds();
 }
 
-void menuSession::saveRecord(bool interactive) {
+void MenuSession::saveRecord(bool interactive) {
     if (!interactive) collectSeconds();
-    tutor.totalPracticeSeconds += tutor.runPracticeSeconds;
-    if (courseMode) courseLine = courseMode->currentLine();
-    practiceRecord record{courseLine, tutor.totalPracticeSeconds};
-    RecordWritten written = writeRecord(tutor.recordFileName.c_str(), record);
+    PracticeRecord& record = tutor.record();
+    record.totalPracticeSeconds += tutor.runPracticeSeconds();
+    if (courseMode) record.courseLine = courseMode->currentLine();
+    RecordWritten written = writeRecord(tutor.files().record.c_str(), record);
     if (written) return;
-    reportFailure(std::string("zu: cannot write the record ") + tutor.recordFileName + ": " + std::strerror(written.error));
+    console.reportFailure("zu: cannot write the record " + tutor.files().record + ": " + std::strerror(written.error));
     if (interactive) {
-        moveTo(1, 1);
-        writeString("Error: can not write record file.");
-        getKey();
+        console.moveTo(1, 1);
+        console.writeString("Error: can not write record file.");
+        getKey(console);
     }
 }
 
-void menuSession::run() {
-    clearScreen();
-    practiceRecord record = readRecord(tutor.recordFileName.c_str());
-    courseLine = record.courseLine;
-    tutor.totalPracticeSeconds = record.totalPracticeSeconds;
-    clearScreen();
-    setColour(14);
-    moveTo(10, 10);
-    showTotalTime(tutor.totalPracticeSeconds);
-    getKey();
+void MenuSession::run() {
+    console.clearScreen();
+    tutor.record() = readRecord(tutor.files().record.c_str());
+    console.clearScreen();
+    console.setColour(14);
+    console.moveTo(10, 10);
+    showTotalTime(console, tutor.record().totalPracticeSeconds);
+    getKey(console);
     if (!openFiles()) return;
-    seedRandom(wallSeconds());
+    tutor.random().seed(console.wallSeconds());
     buildModes();
-    runningMenu = this;
-    setLostTerminalHook(saveOnLostTerminal);
+    console.setLostTerminalHook([this] { saveRecord(false); });
     loop();
     leave();
 }
 
-void menuSession::loop() {
+void MenuSession::loop() {
     for (;;) {
-        drawMenu(gameEnabled(tutor.displayMode));
-        int key = getKey();
-        clearScreen();
-        choice chosen = choiceFor(key);
-        if (chosen == choice::exit) {
-            runningMenu = nullptr;
-            setLostTerminalHook(nullptr);
+        drawMenu(console, gameEnabled(tutor.displayMode()));
+        int key = getKey(console);
+        console.clearScreen();
+        Choice chosen = choiceFor(key);
+        if (chosen == Choice::exit) {
+            console.setLostTerminalHook(nullptr);
             saveRecord(true);
             return;
         }
@@ -158,67 +149,67 @@ void menuSession::loop() {
     }
 }
 
-void menuSession::act(choice chosen) {
+void MenuSession::act(Choice chosen) {
     switch (chosen) {
-        case choice::course:
+        case Choice::course:
             courseMode->loadLines();
             courseMode->run();
-            tutor.runPracticeSeconds += courseMode->elapsedSeconds();
+            tutor.runPracticeSeconds() += courseMode->elapsedSeconds();
             break;
-        case choice::letter:
+        case Choice::letter:
             letter->run();
-            tutor.runPracticeSeconds += letter->elapsedSeconds();
+            tutor.runPracticeSeconds() += letter->elapsedSeconds();
             break;
-        case choice::file: chooseSampleFile(samples); break;
-        case choice::game:
-            if (gameEnabled(tutor.displayMode)) {
+        case Choice::file: chooseSampleFile(tutor, samples); break;
+        case Choice::game:
+            if (gameEnabled(tutor.displayMode())) {
                 gameMode->play();
-                setBackground(backgroundFor(tutor.displayMode));
+                console.setBackground(backgroundFor(tutor.displayMode()));
             }
             break;
-        case choice::help:
-            showHelp();
-            getKey();
+        case Choice::help:
+            showHelp(console);
+            getKey(console);
             break;
-        case choice::sentence:
+        case Choice::sentence:
             if (!samples.sampleOpen) {
-                showYellowMessage(15, 20, "Sorry, can not find the sample file, please select file.");
-                getKey();
+                showYellowMessage(console, 15, 20, "Sorry, can not find the sample file, please select file.");
+                getKey(console);
                 break;
             }
             samples.sentence->loadLines();
             samples.sentence->run();
-            tutor.runPracticeSeconds += samples.sentence->elapsedSeconds();
+            tutor.runPracticeSeconds() += samples.sentence->elapsedSeconds();
             break;
-        case choice::text:
+        case Choice::text:
             if (!samples.sampleOpen) {
-                showYellowMessage(15, 20, "Sorry, can not find sample file, please select file.");
-                getKey();
+                showYellowMessage(console, 15, 20, "Sorry, can not find sample file, please select file.");
+                getKey(console);
                 break;
             }
             samples.text->loadLines();
             samples.text->run();
-            tutor.runPracticeSeconds += samples.text->elapsedSeconds();
+            tutor.runPracticeSeconds() += samples.text->elapsedSeconds();
             break;
-        case choice::none:
-            showYellowMessage(14, 20, "Please press number 0-7 or press initial letter in the menu.");
-            getKey();
+        case Choice::none:
+            showYellowMessage(console, 14, 20, "Please press number 0-7 or press initial letter in the menu.");
+            getKey(console);
             break;
         default: break;
     }
 }
 
-void menuSession::leave() {
+void MenuSession::leave() {
     samples.text.reset();
     samples.sentence.reset();
     courseMode.reset();
     gameMode.reset();
-    clearScreen();
-    setColour(14);
-    moveTo(15, 10);
-    showRunTime(tutor.runPracticeSeconds);
-    getKey();
-    clearScreen();
+    console.clearScreen();
+    console.setColour(14);
+    console.moveTo(15, 10);
+    showRunTime(console, tutor.runPracticeSeconds());
+    getKey(console);
+    console.clearScreen();
     letter.reset();
     game.close();
     course.close();
@@ -227,8 +218,8 @@ void menuSession::leave() {
 
 }  // namespace
 
-void tutorType::mainMenu() {
-    menuSession session(*this);
+void Tutor::mainMenu() {
+    MenuSession session(*this);
     session.run();
 }
 

@@ -4,9 +4,11 @@
 
 namespace zu {
 
-enum class choice { course, letter, sentence, text, file, game, help, exit, none };
+class Console;
 
-choice choiceFor(int key);
-void drawMenu(bool gameOn);
+enum class Choice { course, letter, sentence, text, file, game, help, exit, none };
+
+Choice choiceFor(int key);
+void drawMenu(Console& console, bool gameOn);
 
 }  // namespace zu

@@ -19,9 +19,9 @@ namespace {
 
 // The record's bytes a block at a time: white space before a field may be any length, and only
 // one block is ever held.
-class recordBytes {
+class RecordBytes {
 public:
-    explicit recordBytes(const char* fileName) {
+    explicit RecordBytes(const char* fileName) {
         fd = ::open(fileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         struct stat info {};
         if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
@@ -29,11 +29,11 @@ public:
             fd = -1;
         }
     }
-    ~recordBytes() {
+    ~RecordBytes() {
         if (fd >= 0) ::close(fd);
     }
-    recordBytes(const recordBytes&) = delete;
-    recordBytes& operator=(const recordBytes&) = delete;
+    RecordBytes(const RecordBytes&) = delete;
+    RecordBytes& operator=(const RecordBytes&) = delete;
 
     // The next byte, or -1 at the end of what can be read.
     int peek() {
@@ -64,8 +64,8 @@ private:
     std::size_t count = 0;
 };
 
-struct fieldReader {
-    recordBytes& bytes;
+struct FieldReader {
+    RecordBytes& bytes;
 
     // A signed decimal after white space, as formatted stream input reads it; nothing when the
     // next characters are not a number or it does not fit in 64 bits.
@@ -91,10 +91,10 @@ struct fieldReader {
 
 }  // namespace
 
-practiceRecord readRecord(const char* fileName) {
-    practiceRecord record;
-    recordBytes bytes(fileName);
-    fieldReader fields{bytes};
+PracticeRecord readRecord(const char* fileName) {
+    PracticeRecord record;
+    RecordBytes bytes(fileName);
+    FieldReader fields{bytes};
     std::optional<long long> line = fields.next();
     if (!line || *line < std::numeric_limits<std::int16_t>::min() || *line > std::numeric_limits<std::int16_t>::max())
         return record;
@@ -105,7 +105,7 @@ practiceRecord readRecord(const char* fileName) {
     return record;
 }
 
-RecordWritten writeRecord(const char* fileName, const practiceRecord& record) {
+RecordWritten writeRecord(const char* fileName, const PracticeRecord& record) {
     return {replaceFile(fileName, std::to_string(record.courseLine) + " " + std::to_string(record.totalPracticeSeconds) + "\n")};
 }
 

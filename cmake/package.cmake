@@ -1,6 +1,7 @@
 # The Debian package made by `cpack -G DEB` in the build folder; its files are the install rules,
 # plus the copyright file and the Debian changelog that a package must carry. Library dependencies
-# come from dpkg-shlibdeps (package dpkg-dev), so an ALSA build names libasound2.
+# come from dpkg-shlibdeps (package dpkg-dev), so an ALSA build names libasound2 and a build with
+# system keymaps libxkbcommon0; the keymaps themselves are the XKB data's.
 set(ZU_PACKAGE_MAINTAINER "zu developers <zu@example.org>" CACHE STRING
     "Maintainer named in the Debian package and its changelog: \"Name <address>\"")
 set(ZU_PACKAGE_RELEASE 1 CACHE STRING "Debian revision of the package, the part after the version's dash")
@@ -35,5 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZU_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(ZU_SYSTEM_KEYMAPS)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xkb-data)
+endif()
 
 include(CPack)

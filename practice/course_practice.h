@@ -10,9 +10,9 @@
 
 namespace zu {
 
-class coursePractice final : public linePractice {
+class CoursePractice final : public LinePractice {
 public:
-    coursePractice(std::istream& course, std::int16_t startLine);
+    CoursePractice(Console& console, const KeyTable& keys, std::istream& course, std::int16_t startLine);
 
     std::int16_t loadLines() { return table.loadLines(); }
 
@@ -24,11 +24,11 @@ public:
     std::int16_t currentLine() const { return courseLine; }
 
 private:
-    struct command {
+    struct Command {
         int key;
-        void (coursePractice::*act)();
+        void (CoursePractice::*act)();
     };
-    static const command commands[];
+    static const Command commands[];
 
     void nextCourseLine();
     void jumpToLine();
@@ -36,7 +36,7 @@ private:
     void showCurrentLine();
     std::int16_t inRange(std::int16_t line) const;
 
-    lineTable table;
+    LineTable table;
     std::int16_t courseLine;
 };
 

@@ -17,12 +17,12 @@ constexpr int exitNoteX = 30, exitNoteWidth = 22;
 std::int16_t code(char c) { return std::uint8_t(c); }
 }  // namespace
 
-void letterPractice::showTitle() {
+void LetterPractice::showTitle() {
     showTitleIn("Letter Practice");
 }
 
-void letterPractice::removeLastLetter(int& count) {
-    eraseLastCell();
+void LetterPractice::removeLastLetter(int& count) {
+    eraseLastCell(console);
     --count;
     // Another choice of the same character keeps its key lit; the comparison is exact, so "a" does
     // not keep "A" lit although both show on one key.
@@ -30,18 +30,18 @@ void letterPractice::removeLastLetter(int& count) {
     if (count > 0) hands.lightFingerFor(code(letters[count - 1]));
 }
 
-std::int16_t letterPractice::nextLine() {
+std::int16_t LetterPractice::nextLine() {
     letters[0] = '\0';
-    clearToRowEnd(lineX, lineY);
-    moveTo(lineX, lineY);
-    setColour(letterColour);
+    clearToRowEnd(console, lineX, lineY);
+    console.moveTo(lineX, lineY);
+    console.setColour(letterColour);
 
     int count = 0;
     int key = 0;
     do {
-        key = getKey();
+        key = getKey(console);
         if (key >= firstPrintable) {
-            writeChar(key);
+            console.writeChar(key);
             board.lightKey(std::int16_t(key));
             hands.lightFingerFor(std::int16_t(key));
             letters[count++] = char(key);
@@ -55,7 +55,7 @@ std::int16_t letterPractice::nextLine() {
     } while (count < maxLetters && key != keyEsc && key != keyEnter);
 
     letters[count] = '\0';
-    clearToRowEnd(lineX, lineY);
+    clearToRowEnd(console, lineX, lineY);
     for (int i = 0; i < count; ++i) board.restoreKey(code(letters[i]));
     hands.unlightFinger();
     if (key == keyEsc) return 0;
@@ -63,7 +63,7 @@ std::int16_t letterPractice::nextLine() {
     return 1;
 }
 
-void letterPractice::buildDrillLine(int count) {
+void LetterPractice::buildDrillLine(int count) {
     letters[count] = ' ';
     letters[count + 1] = '\0';
     std::size_t unit = std::size_t(count) + 1;
@@ -73,25 +73,25 @@ void letterPractice::buildDrillLine(int count) {
     text[repeats * unit - 1] = '\0';
 }
 
-void letterPractice::run() {
+void LetterPractice::run() {
     showTitle();
     board.drawKeys();
     hands.drawHands();
-    setColour(exitColour);
-    showMessageAt(exitNoteX, msgY + 1, "Press ESC to exit", exitNoteWidth);
+    console.setColour(exitColour);
+    showMessageAt(console, exitNoteX, msgY + 1, "Press ESC to exit", exitNoteWidth);
     for (;;) {
-        setColour(promptColour);
-        showMessageAt(msgX, msgY, "Input the letters you want to practice, then press Enter", 79 - msgX);
+        console.setColour(promptColour);
+        showMessageAt(console, msgX, msgY, "Input the letters you want to practice, then press Enter", 79 - msgX);
         std::int16_t chosen = nextLine();
-        clearToRowEnd(msgX, msgY);
+        clearToRowEnd(console, msgX, msgY);
         if (chosen == 0) return;
         showLine();
         std::int16_t result;
         do {
             result = typeAndScore();
             if (result != lineDone) {
-                clearToRowEnd(statX, statY);
-                clearToRowEnd(typeX, typeY);
+                clearToRowEnd(console, statX, statY);
+                clearToRowEnd(console, typeX, typeY);
             }
         } while (result != lineEscape);
     }

@@ -8,11 +8,11 @@
 
 namespace zu {
 
-class letterPractice final : public linePractice {
+class LetterPractice final : public LinePractice {
 public:
     static constexpr int maxLetters = 35;
 
-    letterPractice() = default;
+    LetterPractice(Console& console, const KeyTable& keys) : LinePractice(console, keys) {}
 
     void run() override;
     void showTitle() override;

@@ -4,20 +4,21 @@
 
 #include <cstdint>
 
-#include "keyboard/bipalm.h"
+#include "console/console.h"
+#include "keyboard/hands.h"
 #include "keyboard/keyboard.h"
 #include "practice/stopwatch.h"
 
 namespace zu {
 
-class linePractice {
+class LinePractice {
 public:
     enum lineResult : std::int16_t { lineDone = 0, lineEscape = 1, lineEnter = 2, lineOverrun = 3 };
     static constexpr int textSize = 100;
 
-    linePractice();
-    linePractice(const linePractice&) = delete;
-    linePractice& operator=(const linePractice&) = delete;
+    LinePractice(Console& console, const KeyTable& keys);
+    LinePractice(const LinePractice&) = delete;
+    LinePractice& operator=(const LinePractice&) = delete;
 
     virtual void run();
     virtual void showTitle() = 0;
@@ -32,17 +33,18 @@ public:
 
 protected:
     // Not virtual: the modes are owned by their concrete type, never deleted through this base.
-    ~linePractice() = default;
+    ~LinePractice() = default;
     // Every mode's title: its name in yellow at the title place, in a light blue frame.
     void showTitleIn(const char* title);
     // typeLine, then the guidance cleared; a completed line waits for one key press and shows
     // its figures.
     std::int16_t typeAndScore();
 
+    Console& console;
     char text[textSize] = {};
-    keyboard board;
-    bipalm hands;
-    stopwatch watch;
+    Keyboard board;
+    Hands hands;
+    Stopwatch watch;
     std::int16_t titleX = 2, titleY = 2;
     std::int16_t lineX = 2, lineY = 8;
     std::int16_t typeX = 2, typeY = 9;

@@ -9,9 +9,11 @@
 
 namespace zu {
 
-class sentencePractice final : public linePractice {
+class Random;
+
+class SentencePractice final : public LinePractice {
 public:
-    explicit sentencePractice(std::istream& sample);
+    SentencePractice(Console& console, const KeyTable& keys, Random& random, std::istream& sample);
 
     std::int16_t loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }
@@ -23,7 +25,8 @@ public:
 private:
     bool nothingToType() const;
 
-    lineTable table;
+    Random& random;
+    LineTable table;
 };
 
 }  // namespace zu

@@ -1,6 +1,7 @@
-// The terminal device: the only file that includes curses. It draws the screen model with ncursesw,
-// reads raw bytes from standard input for the key decoder, keeps the clock, and restores the
-// terminal on every way out. Signals only set flags; they are handled where the device blocks.
+// The terminal device: the only file that includes curses. Signals only set flags; they are
+// handled where the device blocks.
+#include "console/terminal/terminal_device.h"
+
 #include <curses.h>
 #include <term.h>
 #include <fcntl.h>
@@ -19,41 +20,27 @@
 #include <ctime>
 #include <deque>
 
-#include "console/console.h"
 #include "console/cp437.h"
-#include "console/device.h"
-#include "console/key_decoder.h"
 #include "console/screen_model.h"
-#include "console/shown_screen.h"
-#include "console/terminal/terminal_colours.h"
 #include "console/terminal/tone.h"
 
-namespace zu {
+namespace zu::terminal {
 namespace {
 
 // Bytes after an Esc that arrive within this time belong to the same key.
 constexpr int escapeContinuationMs = 25;
 
+// What the signal handlers may touch: flags the device looks at where it blocks, and whether the
+// terminal is held, for the crash handler.
 volatile std::sig_atomic_t pendingSignal = 0;
 volatile std::sig_atomic_t resized = 0;
-
-bool active = false;
-SCREEN* term = nullptr;
-terminal::ColourDepth depth = terminal::ColourDepth::none;
-KeyDecoder decoder;
-std::deque<KeyPress> keys;
-sigset_t runMask;  // the mask to block in while waiting: signals let through
-
-ShownScreen shown;
-int shownCursor = -1;  // curs_set value last applied
-std::uint64_t presentedGeneration = ~std::uint64_t(0);
-bool tooSmall = false;
+volatile std::sig_atomic_t terminalHeld = 0;
 
 void onSignal(int sig) { pendingSignal = sig; }
 void onResize(int) { resized = 1; }
 
 void onCrash(int sig) {
-    if (active) endwin();
+    if (terminalHeld) endwin();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
@@ -73,32 +60,33 @@ void ensureUtf8() {
     if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C.utf8");
 }
 
-void setUpColours() {
+}  // namespace
+
+void TerminalDevice::setUpColours() {
     if (!has_colors() || start_color() == ERR) {
-        depth = terminal::ColourDepth::none;
+        depth = ColourDepth::none;
         return;
     }
     if (COLORS >= 16 && COLOR_PAIRS >= 129) {
-        depth = terminal::ColourDepth::sixteen;
+        depth = ColourDepth::sixteen;
         // No cell is drawn in pair 0 here. ncurses returns to it at the end of every refresh; as the
         // terminal's own colours that costs one reset, not a reset and two colour changes.
         use_default_colors();
         for (int bg = 0; bg < 8; ++bg)
             for (int fg = 0; fg < 16; ++fg)
-                init_pair(terminal::pairNumber(depth, fg, bg), short(terminal::cursesColour[fg & 7] + (fg & 8)),
-                          terminal::cursesColour[bg]);
+                init_pair(pairNumber(depth, fg, bg), short(cursesColour[fg & 7] + (fg & 8)), cursesColour[bg]);
         return;
     }
-    depth = terminal::ColourDepth::eight;
+    depth = ColourDepth::eight;
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     for (int bg = 0; bg < 8; ++bg)
         for (int fg = 0; fg < 8; ++fg) {
-            short pair = terminal::pairNumber(depth, fg, bg);
-            if (pair > 0 && pair < COLOR_PAIRS) init_pair(pair, terminal::cursesColour[fg], terminal::cursesColour[bg]);
+            short pair = pairNumber(depth, fg, bg);
+            if (pair > 0 && pair < COLOR_PAIRS) init_pair(pair, cursesColour[fg], cursesColour[bg]);
         }
 }
 
-void installSignals() {
+void TerminalDevice::installSignals() {
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_handler = onSignal;
@@ -124,8 +112,8 @@ void installSignals() {
     sigdelset(&runMask, SIGWINCH);
 }
 
-void drawCell(int x, int y, const Cell& cell) {
-    terminal::CursesLook look = terminal::lookOf(depth, cell.attr);
+void TerminalDevice::drawCell(int x, int y, const Cell& cell) {
+    CursesLook look = lookOf(depth, cell.attr);
     attr_t attrs = A_NORMAL;
     if (look.bold) attrs |= A_BOLD;
     if (look.blink) attrs |= A_BLINK;
@@ -136,7 +124,7 @@ void drawCell(int x, int y, const Cell& cell) {
     mvwadd_wch(stdscr, y - 1, x - 1, &out);
 }
 
-void showTooSmallNotice() {
+void TerminalDevice::showTooSmallNotice() {
     werase(stdscr);
     mvwaddstr(stdscr, 0, 0, "zu needs a window of at least 80 x 25.");
     mvwaddstr(stdscr, 1, 0, "Please make this window larger.");
@@ -145,7 +133,7 @@ void showTooSmallNotice() {
     wrefresh(stdscr);
 }
 
-void handleResize() {
+void TerminalDevice::handleResize() {
     resized = 0;
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
@@ -157,17 +145,17 @@ void handleResize() {
     clearok(stdscr, TRUE);
     if (tooSmall)
         showTooSmallNotice();
-    else
-        device::present(screen());
+    else if (model)
+        present(*model);
 }
 
-void handleSignals() {
-    if (pendingSignal) terminalLost(128 + pendingSignal);
+void TerminalDevice::handleSignals() {
+    if (pendingSignal) lost(128 + pendingSignal);
     if (resized) handleResize();
 }
 
 // Waits for input or a signal; false when the time ran out.
-bool pollInput(int timeoutMs) {
+bool TerminalDevice::pollInput(int timeoutMs) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     timespec limit{timeoutMs / 1000, long(timeoutMs % 1000) * 1000000L};
     int ready = ppoll(&fd, 1, timeoutMs < 0 ? nullptr : &limit, &runMask);
@@ -179,22 +167,18 @@ bool pollInput(int timeoutMs) {
     if (fd.revents & (POLLIN | POLLHUP | POLLERR)) {
         std::uint8_t bytes[256];
         ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
-        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) terminalLost(1);
+        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) lost(1);
         if (count > 0) decoder.feed(bytes, std::size_t(count));
         return count > 0;
     }
     return false;
 }
 
-void decodeAvailable(bool complete) {
+void TerminalDevice::decodeAvailable(bool complete) {
     while (auto press = decoder.next(complete)) keys.push_back(*press);
 }
 
-}  // namespace
-
-namespace device {
-
-void open() {
+void TerminalDevice::open() {
     ensureUtf8();
     int error = 0;
     if (setupterm(nullptr, STDOUT_FILENO, &error) == ERR) {
@@ -208,7 +192,7 @@ void open() {
         std::exit(2);
     }
     active = true;
-    std::atexit(close);
+    terminalHeld = 1;
     raw();
     noecho();
     nonl();
@@ -221,7 +205,7 @@ void open() {
     leaveok(stdscr, FALSE);
     setUpColours();
     installSignals();
-    terminal::openTone();
+    openTone();
     tooSmall = LINES < screenRows || COLS < screenColumns;
     werase(stdscr);
     // Until its screen has been suspended and resumed once, ncurses flushes after every cursor move,
@@ -231,31 +215,33 @@ void open() {
     if (tooSmall) showTooSmallNotice();
 }
 
-void close() {
+void TerminalDevice::close() {
     if (!active) return;
     active = false;
-    terminal::closeTone();
+    closeTone();
     curs_set(1);
     endwin();
+    terminalHeld = 0;
     std::fflush(stdout);
 }
 
-void present(const ScreenModel& model) {
+void TerminalDevice::present(const ScreenModel& presented) {
     if (!active) return;
+    model = &presented;
     if (resized || pendingSignal) handleSignals();
-    if (tooSmall || model.generation() == presentedGeneration) return;
-    presentedGeneration = model.generation();
-    shown.update(model, drawCell);
-    int wanted = model.cursorVisible() ? 1 : 0;
+    if (tooSmall || presented.generation() == presentedGeneration) return;
+    presentedGeneration = presented.generation();
+    shown.update(presented, [this](int x, int y, const Cell& cell) { drawCell(x, y, cell); });
+    int wanted = presented.cursorVisible() ? 1 : 0;
     if (wanted != shownCursor) {
         curs_set(wanted);
         shownCursor = wanted;
     }
-    wmove(stdscr, model.row() - 1, model.column() - 1);
+    wmove(stdscr, presented.row() - 1, presented.column() - 1);
     wrefresh(stdscr);
 }
 
-bool waitForKey(int timeoutMs) {
+bool TerminalDevice::waitForKey(int timeoutMs) {
     std::uint32_t start = monotonicMs();
     for (;;) {
         decodeAvailable(false);
@@ -274,7 +260,7 @@ bool waitForKey(int timeoutMs) {
     }
 }
 
-KeyPress readKey() {
+KeyPress TerminalDevice::readKey() {
     while (!waitForKey(-1)) {
     }
     KeyPress press = keys.front();
@@ -282,15 +268,15 @@ KeyPress readKey() {
     return press;
 }
 
-std::uint32_t clockMs() { return monotonicMs(); }
+std::uint32_t TerminalDevice::clockMs() { return monotonicMs(); }
 
 // The wait alone sets the time, to the nanosecond clock: the sound of a tone is handed over as the
 // device makes room and plays on from its buffer after the wait, never lengthening it.
-void waitMs(int ms) {
+void TerminalDevice::waitMs(int ms) {
     std::int64_t end = monotonicNs() + std::int64_t(ms) * 1000000;
-    terminal::queueTone(ms);
+    queueTone(ms);
     for (;;) {
-        int feedAgain = terminal::feedTone();
+        int feedAgain = feedTone();
         std::int64_t left = end - monotonicNs();
         if (left <= 0) return;
         if (feedAgain >= 0) left = std::min(left, std::int64_t(feedAgain) * 1000000);
@@ -299,8 +285,7 @@ void waitMs(int ms) {
     }
 }
 
-void toneOn(int hz) { terminal::startTone(hz); }
-void toneOff() { terminal::stopTone(); }
+void TerminalDevice::toneOn(int hz) { startTone(hz); }
+void TerminalDevice::toneOff() { stopTone(); }
 
-}  // namespace device
-}  // namespace zu
+}  // namespace zu::terminal

@@ -183,7 +183,7 @@ const UnavailableCase unavailableCases[] = {
     {"ListLayouts", {"--list-layouts"}, "--list-layouts"},
     {"Palette", {"--palette", "pc"}, "--palette"},
     {"NoBlink", {"--no-blink"}, "--no-blink"},
-    {"NoHistoryIsWhatThisBuildDoes", {"--no-history"}, std::nullopt},
+    {"NoHistory", {"--no-history"}, "--no-history"},
     {"OriginalOptionsOnly", {"-k", "us", "-m", "mono", "a.txt"}, std::nullopt},
 };
 

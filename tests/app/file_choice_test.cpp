@@ -41,7 +41,7 @@ std::string frameEdge(char left, char right) { return at(9, left + std::string(6
 
 // The lines a fresh table bound to the stream loads: what the practice objects would get from it.
 std::vector<std::string> linesOn(std::istream& stream) {
-    lineTable table(stream);
+    LineTable table(stream);
     table.loadLines();
     std::vector<std::string> out;
     for (int i = 0; i < table.count(); ++i) out.emplace_back(table.line(i));
@@ -51,7 +51,6 @@ std::vector<std::string> linesOn(std::istream& stream) {
 class FileChoiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        script::reset();
         char pattern[] = "/tmp/zu-file-choice-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
@@ -71,8 +70,9 @@ protected:
         ASSERT_TRUE(stream.open(activeName.c_str()));
         sampleOpen = true;
     }
-    sampleChange choose() { return chooseSampleName(activeName, stream, sampleOpen); }
+    SampleChange choose() { return chooseSampleName(session.console, activeName, stream, sampleOpen); }
 
+    script::Session session;
     std::string dir, oldFile, goodFile;
     std::string activeName;
     TextFile stream;
@@ -113,7 +113,7 @@ TEST_P(FileChoiceNoChoice, ChangesNothing) {
     std::string before = activeName;
     if (c.typeName) script::keys(goodFile);
     script::keys(c.ending);
-    EXPECT_EQ(choose(), sampleChange::none);
+    EXPECT_EQ(choose(), SampleChange::none);
     EXPECT_TRUE(script::queueEmpty());
     EXPECT_EQ(activeName, before);
     EXPECT_EQ(sampleOpen, c.fileOpen);
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, FileChoiceNoChoice,
 TEST_F(FileChoiceTest, GoodNameWithAFileOpenReopensTheStreamOnIt) {
     openOld();
     script::keys(goodFile + "\r");
-    EXPECT_EQ(choose(), sampleChange::reopened);
+    EXPECT_EQ(choose(), SampleChange::reopened);
     EXPECT_EQ(activeName, goodFile);
     EXPECT_TRUE(sampleOpen);
     EXPECT_EQ(linesOn(stream), (std::vector<std::string>{"new one", "new two"}));
@@ -141,7 +141,7 @@ TEST_F(FileChoiceTest, GoodNameWithAFileOpenReopensTheStreamOnIt) {
 
 TEST_F(FileChoiceTest, GoodNameWithoutAFileOpensTheFirst) {
     script::keys(goodFile + "\r");
-    EXPECT_EQ(choose(), sampleChange::firstOpened);
+    EXPECT_EQ(choose(), SampleChange::firstOpened);
     EXPECT_EQ(activeName, goodFile);
     EXPECT_TRUE(sampleOpen);
     EXPECT_EQ(linesOn(stream), (std::vector<std::string>{"new one", "new two"}));
@@ -168,7 +168,7 @@ TEST_P(FileChoiceBadName, WithAFileOpenApologisesAndKeepsTheFileInUse) {
         EXPECT_EQ(script::row(19), padded(""));
     });
     script::key('k');
-    EXPECT_EQ(choose(), sampleChange::none);
+    EXPECT_EQ(choose(), SampleChange::none);
     EXPECT_TRUE(script::queueEmpty());
     EXPECT_EQ(activeName, oldFile);
     EXPECT_TRUE(sampleOpen);
@@ -186,7 +186,7 @@ TEST_P(FileChoiceBadName, WithoutAFileApologisesOnTheFrameAndBelow) {
         EXPECT_EQ(attrSpan(10, 19, 57), hex(14, 57));
     });
     script::key('k');
-    EXPECT_EQ(choose(), sampleChange::none);
+    EXPECT_EQ(choose(), SampleChange::none);
     EXPECT_TRUE(script::queueEmpty());
     EXPECT_EQ(activeName, "zu.txt");
     EXPECT_FALSE(sampleOpen);
@@ -208,7 +208,7 @@ TEST_F(FileChoiceTest, NameFieldTakesFiftyEightCharactersAndNoMore) {
         EXPECT_EQ(script::row(17), padded(at(9, "\xBA" + name + "  \xBA")));
     });
     script::keys("\r");
-    EXPECT_EQ(choose(), sampleChange::firstOpened);
+    EXPECT_EQ(choose(), SampleChange::firstOpened);
     EXPECT_EQ(activeName, name);
     EXPECT_EQ(linesOn(stream), std::vector<std::string>{"long named"});
 }

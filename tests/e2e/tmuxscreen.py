@@ -110,7 +110,8 @@ class Session:
             environment.append("TERM")
         else:
             environment.append("TERM=" + term)
-        # A record that falls back to the state folder stays in the session's own folder.
+        # What zu keeps between runs stays in the session's folder, never in the home folder.
+        environment.append("XDG_DATA_HOME=" + os.path.join(self.folder, ".data"))
         environment.append("XDG_STATE_HOME=" + os.path.join(self.folder, ".state"))
         for key, value in (env or {}).items():
             environment.append("%s=%s" % (key, value))

@@ -98,7 +98,7 @@ start() {
   rm -f "$scratch/status"
   tmux -L "$socket" kill-server 2>/dev/null || true
   tmux -L "$socket" -f /dev/null new-session -d -s zu -x 80 -y 25 -c "$folder" \
-    "XDG_STATE_HOME='$state' TERM=xterm-256color '$program' $*; echo \$? >'$scratch/status'"
+    "XDG_DATA_HOME='$scratch/data' XDG_STATE_HOME='$state' TERM=xterm-256color '$program' $*; echo \$? >'$scratch/status'"
 }
 # From the invitation to the menu; $1 is the total time the report must show.
 to_menu() {
@@ -225,6 +225,10 @@ for f in "${data_files[@]}"; do has "./usr/share/zu/$f"; done
 package_version=$(dpkg-deb -f "$deb" Version)
 [ "zu ${package_version%-*}" = "$version" ] || fail "package version $package_version differs from \"$version\""
 case $(dpkg-deb -f "$deb" Depends) in *libncursesw6*) ;; *) fail "Depends does not name libncursesw6" ;; esac
+if readelf -d "$prefix/bin/zu" | grep -q 'NEEDED.*libxkbcommon'; then
+  case $(dpkg-deb -f "$deb" Depends) in *libxkbcommon0*) ;; *) fail "Depends does not name libxkbcommon0" ;; esac
+  [ "$(dpkg-deb -f "$deb" Recommends)" = xkb-data ] || fail "Recommends is not xkb-data"
+fi
 echo "ok: $(basename "$deb") holds the program, data, man page, README, copyright and changelog"
 
 # Only optimised builds are hardened (ZU_HARDENED=1 from CTest); a debug or sanitizer build's
