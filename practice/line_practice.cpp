@@ -25,7 +25,7 @@ LineResult LinePractice::typeLine() {
     if (text.size() > longestLine) text.resize(longestLine);
     words = countWords(text);
     clock.reset();
-    TypedLine typed = typeKeys(console, text, clock, [this](std::int16_t expected) {
+    TypingEnd typed = typeKeys(console, text, clock, [this](std::int16_t expected) {
         hands.lightFingerFor(expected);
         board.moveHighlight(expected);
     });

@@ -131,7 +131,7 @@ void TextPractice::typePageLine(int k) {
     std::string_view text = page[std::size_t(k)];
     words += countWords(text);
     console.moveTo(typeX, typeY + k);
-    TypedLine typed = typeKeys(console, text, clock);
+    TypingEnd typed = typeKeys(console, text, clock);
     int key = lastKey = typed.lastKey;
 
     // Enter on a line not begun starts the passage's clock as a typed key would.

@@ -45,7 +45,7 @@ std::uint32_t TypingClock::handOver() {
     return seconds;
 }
 
-TypedLine typeKeys(Console& console, std::string_view line, TypingClock& clock, const TypingGuide& guide) {
+TypingEnd typeKeys(Console& console, std::string_view line, TypingClock& clock, const TypingGuide& guide) {
     // One more than the line: a key typed on an empty line has a place too.
     std::vector<bool> right(line.size() + 1, false);
     std::size_t pos = 0;
@@ -64,7 +64,7 @@ TypedLine typeKeys(Console& console, std::string_view line, TypingClock& clock, 
         }
     } while (pos < line.size() && key != keyEsc && key != keyEnter);
 
-    TypedLine typed{key, pos, 0};
+    TypingEnd typed{key, pos, 0};
     for (std::size_t i = 0; i < line.size(); ++i)
         if (!right[i]) ++typed.wrong;
     return typed;

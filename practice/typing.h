@@ -37,7 +37,8 @@ private:
     std::uint32_t gathered = 0;
 };
 
-struct TypedLine {
+// How the typing of one line ended.
+struct TypingEnd {
     int lastKey = 0;          // the key that ended the typing
     std::size_t typed = 0;    // characters in place when it ended
     std::uint32_t wrong = 0;  // characters of the line not in place typed right
@@ -48,6 +49,6 @@ using TypingGuide = std::function<void(std::int16_t expected)>;
 
 // Reads keys at the cursor until the line is complete, Esc or Enter. A typed character is echoed
 // against the one expected there and starts the clock; Backspace takes the last one back.
-TypedLine typeKeys(Console& console, std::string_view line, TypingClock& clock, const TypingGuide& guide = {});
+TypingEnd typeKeys(Console& console, std::string_view line, TypingClock& clock, const TypingGuide& guide = {});
 
 }  // namespace zu
