@@ -79,9 +79,9 @@ void makeOld(const std::string& path, std::time_t secondsAgo) {
 TEST(ReplaceFile, TheRecordWriterNeverSetsTheProcessUmask) {
     testing::TempFolder folder;
     umaskCalls = 0;
-    EXPECT_TRUE(writeRecord("new.rec", practiceRecord{1, 1}));
+    EXPECT_TRUE(writeRecord("new.rec", PracticeRecord{1, 1}));
     folder.write("old.rec", "2 2\n");
-    EXPECT_TRUE(writeRecord("old.rec", practiceRecord{3, 3}));
+    EXPECT_TRUE(writeRecord("old.rec", PracticeRecord{3, 3}));
     EXPECT_EQ(umaskCalls, 0);
 }
 

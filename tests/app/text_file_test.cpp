@@ -9,7 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "game/striker_source.h"
+#include "console/random.h"
+#include "game/word_source.h"
 #include "practice/line_table.h"
 #include "tests/support/temp_folder.h"
 
@@ -100,7 +101,7 @@ TEST_F(TextFileTest, SampleLinesCountConvertedCharacters) {
     for (int i = 0; i < 80; ++i) accents += eAcute;
     folder.write("t.txt", accents + "\n“q”\n");
     ASSERT_TRUE(file.open("t.txt"));
-    lineTable table(file);
+    LineTable table(file);
     table.loadLines();
     ASSERT_EQ(table.count(), 3);
     EXPECT_EQ(std::string(table.line(0)), std::string(78, '\x82'));
@@ -114,7 +115,9 @@ TEST_F(TextFileTest, GameWordsCountConvertedCharacters) {
     tooLong = longest + eAcute;
     folder.write("t.txt", longest + " " + tooLong + " caf" + eAcute + "\n");
     ASSERT_TRUE(file.open("t.txt"));
-    strikerSourceType words(file);
+    Random random;
+    WordPlacement placement;
+    WordSource words(random, placement, file);
     words.loadWords();
     EXPECT_EQ(words.totalWords(), 2);
 }
