@@ -18,6 +18,11 @@ from session import Session  # noqa: E402
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 INVITATION = "Press any key ..."
+# The intro writes the alphabet right after drawing the keyboard and the hands.
+INTRO_ALPHABET = " abcdefghijklmnopqrstuvwxyz"
+# A layout zu builds from the system's keymap rather than reads from a file, given as the third
+# argument so that builds without the keyboard option can be compared.
+KEYMAP_ARGUMENTS = ("zu.txt", "zucourse.txt", "de")
 INVITATION_ROW, INVITATION_COLUMN = 23, 25
 TOTAL_TIME = "total time"
 MENU = "Main Menu"
@@ -58,6 +63,10 @@ class Figure:
 FIGURES = [
     Figure("startup_first", "exec → invitation first seen (ms)", None, 1),
     Figure("startup_drawn", "exec → invitation fully drawn (ms)", 10, 1),
+    Figure("keymap_startup_first", "exec → invitation first seen, keyboard de from the keymap (ms)", None, 1),
+    Figure("intro_keyboard", "exec → intro keyboard drawn, uk.key (ms)", None, 1),
+    Figure("keymap_intro_keyboard", "exec → intro keyboard drawn, de from the keymap (ms)", None, 1),
+    Figure("keymap_keyboard_cost", "intro keyboard drawn: de from the keymap over uk.key (ms)", 15, 1),
     Figure("sentence_bytes", "bytes per key, sentence practice (keyboard + hands)", 150, 1),
     Figure("sentence_cpu", "CPU per key, sentence practice (µs)", None, 0),
     Figure("sentence_writes", "write calls per key, sentence practice", None, 1),
@@ -118,6 +127,30 @@ def start(binary, folder, results, memory):
         return None
     session.settle(0.1)
     return session
+
+
+def intro_moments(binary, folder, memory, args=()):
+    """Milliseconds from exec to the invitation and to the intro's keyboard; None where not seen."""
+    forget_record(folder)
+    session = Session(binary, folder, args)
+    invitation = session.wait_for(INVITATION, 5.0)
+    keyboard = session.wait_for(INTRO_ALPHABET, 5.0) if invitation is not None else None
+    finish(session, memory)
+    return tuple(None if moment is None else session.since_start_ms(moment) for moment in (invitation, keyboard))
+
+
+def measure_keymap_start(binary, folder, results, memory):
+    """The intro on the bundled template and on a layout of the system's keymap, one run each."""
+    _, bundled = intro_moments(binary, folder, memory)
+    invitation, generated = intro_moments(binary, folder, memory, KEYMAP_ARGUMENTS)
+    for key, value in (("intro_keyboard", bundled), ("keymap_startup_first", invitation),
+                       ("keymap_intro_keyboard", generated)):
+        if value is None:
+            results.miss(key, NOT_REACHED)
+        else:
+            results.add(key, value)
+    if bundled is not None and generated is not None:
+        results.add("keymap_keyboard_cost", generated - bundled)
 
 
 def finish(session, memory):
@@ -221,6 +254,7 @@ def one_run(binary, folder, results, seconds):
             continue
         measure(session)
         finish(session, memory)
+    measure_keymap_start(binary, folder, results, memory)
     for figure in FIGURES:
         if not results.samples[figure.key]:
             results.miss(figure.key, NOT_REACHED)

@@ -16,7 +16,7 @@ COLUMNS, ROWS = 80, 25
 
 
 class Session:
-    def __init__(self, binary, folder):
+    def __init__(self, binary, folder, args=()):
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
         env = {
@@ -36,7 +36,7 @@ class Session:
         ]
         os.chdir(folder)
         self.started = time.monotonic()
-        pid = os.posix_spawn(binary, [binary], env, file_actions=actions, setsid=True)
+        pid = os.posix_spawn(binary, [binary, *args], env, file_actions=actions, setsid=True)
         os.close(slave)
         os.set_blocking(master, False)
         self.pid = pid
