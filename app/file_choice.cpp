@@ -23,22 +23,18 @@ constexpr PlacedText explanation[] = {
     {20, "  For example: f:\\mylove\\tylo.txt;   f:\\toeng.txt"},
     {21, "This will affect function 'Sentence' and 'Text'."},
 };
-
-void writeAt(int x, int y, const char* text) {
-    moveTo(x, y);
-    writeString(text);
-}
 }  // namespace
 
-SampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifstream& stream, bool& sampleOpen) {
-    clearScreen();
-    setColour(colourText);
-    for (const PlacedText& line : explanation) writeAt(textColumn, line.row, line.text);
-    setColour(colourField);
-    drawBox(9, 16, 70, 18);
-    moveTo(10, 17);
+SampleChange chooseSampleName(Console& console, char (&activeSampleName)[sampleNameSize], std::ifstream& stream,
+                              bool& sampleOpen) {
+    console.clearScreen();
+    console.setColour(colourText);
+    for (const PlacedText& line : explanation) console.writeAt(textColumn, line.row, line.text);
+    console.setColour(colourField);
+    drawBox(console, 9, 16, 70, 18);
+    console.moveTo(10, 17);
     char name[sampleNameSize];
-    inputLine(name, maxSampleNameLength);
+    inputLine(console, name, maxSampleNameLength);
     if (name[0] == '\0') return SampleChange::none;
 
     if (sampleOpen) {
@@ -46,18 +42,18 @@ SampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifs
             copyString(activeSampleName, name);
             return SampleChange::reopened;
         }
-        moveTo(10, 20);
-        setColour(colourFailure);
-        writeString("Sorry, can open this file.");
-        getKey();
+        console.moveTo(10, 20);
+        console.setColour(colourFailure);
+        console.writeString("Sorry, can open this file.");
+        getKey(console);
         openRegularFile(stream, activeSampleName);
         return SampleChange::none;
     }
     if (!openRegularFile(stream, name)) {
-        setColour(colourFailure);
-        writeAt(10, 18, "Sorry, can open this file.");
-        writeAt(10, 19, "You have to declare a proper file to do sentence pratice.");
-        getKey();
+        console.setColour(colourFailure);
+        console.writeAt(10, 18, "Sorry, can open this file.");
+        console.writeAt(10, 19, "You have to declare a proper file to do sentence pratice.");
+        getKey(console);
         return SampleChange::none;
     }
     copyString(activeSampleName, name);

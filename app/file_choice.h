@@ -9,7 +9,9 @@
 
 namespace zu {
 
+class Console;
 class SentencePractice;
+class Tutor;
 
 inline constexpr int sampleNameSize = 64;
 inline constexpr int maxSampleNameLength = 58;
@@ -29,10 +31,11 @@ enum class SampleChange { none, reopened, firstOpened };
 
 // The dialogue: the name field, the opening, both failure messages and the fall-back to the file
 // in use. The practice objects are left to the caller.
-SampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifstream& stream, bool& sampleOpen);
+SampleChange chooseSampleName(Console& console, char (&activeSampleName)[sampleNameSize], std::ifstream& stream,
+                              bool& sampleOpen);
 
 // The whole File item: the dialogue, then both practice objects rebound to the new file, or
 // created on the first file that opens.
-void chooseSampleFile(SampleFiles& files);
+void chooseSampleFile(Tutor& tutor, SampleFiles& files);
 
 }  // namespace zu

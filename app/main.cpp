@@ -38,9 +38,8 @@ int main(int argc, char** argv) {
     const std::string keyTemplate = zu::dataFileName(line.keyTemplateFileName, line.named(3), dataFolder);
     zu::terminal::TerminalDevice device;
     device.open();
-    zu::useDevice(device);
-    zu::Tutor tutor(sample.c_str(), course.c_str(), keyTemplate.c_str(), line.recordFileName.c_str(),
-                        line.displayMode);
+    zu::Console console(device);
+    zu::Tutor tutor(console, {sample, course, keyTemplate, line.recordFileName}, line.displayMode);
     tutor.startUp();
     device.close();
     return 0;

@@ -24,15 +24,15 @@
 namespace zu {
 namespace {
 
-void showYellowMessage(int x, int y, const char* text) {
-    setColour(14);
-    moveTo(x, y);
-    writeString(text);
+void showYellowMessage(Console& console, int x, int y, const char* text) {
+    console.setColour(14);
+    console.moveTo(x, y);
+    console.writeString(text);
 }
 
 class MenuSession {
 public:
-    explicit MenuSession(Tutor& tutor) : tutor(tutor) {}
+    explicit MenuSession(Tutor& tutor) : tutor(tutor), console(tutor.console()) {}
     void run();
     // Interactive: at Exit, where a failed write is shown and a key awaited.
     void saveRecord(bool interactive);
@@ -46,107 +46,98 @@ private:
     void leave();
 
     Tutor& tutor;
+    Console& console;
     SampleFiles samples;
     std::ifstream course;
     std::ifstream game;
-    std::int16_t courseLine = 1;
     std::unique_ptr<LetterPractice> letter;
     std::unique_ptr<CoursePractice> courseMode;
     std::unique_ptr<Game> gameMode;
 };
 
-MenuSession* runningMenu = nullptr;
-
-void saveOnLostTerminal() {
-    if (runningMenu) runningMenu->saveRecord(false);
-}
-
 bool MenuSession::openFiles() {
-    copyString(samples.activeSampleName, tutor.sampleFileName);
+    copyString(samples.activeSampleName, tutor.files().sample.c_str());
     if (openRegularFile(samples.stream, samples.activeSampleName)) {
         samples.sampleOpen = true;
     } else {
-        moveTo(10, 10);
-        writeString("Error: ");
-        writeString(samples.activeSampleName);
-        writeString(" text can not open.");
-        getKey();
+        console.moveTo(10, 10);
+        console.writeString("Error: ");
+        console.writeString(samples.activeSampleName);
+        console.writeString(" text can not open.");
+        getKey(console);
     }
-    if (!openRegularFile(course, tutor.courseFileName)) {
-        moveTo(10, 10);
-        writeString("Error: ");
-        writeString(tutor.courseFileName);
-        writeString(" course can not open.");
-        getKey();
+    if (!openRegularFile(course, tutor.files().course.c_str())) {
+        console.moveTo(10, 10);
+        console.writeString("Error: ");
+        console.writeString(tutor.files().course);
+        console.writeString(" course can not open.");
+        getKey(console);
         return false;
     }
     if (!openRegularFile(game, gameTextFileName().c_str())) {
-        moveTo(10, 10);
-        writeString("Error: game text can not open.");
-        getKey();
+        console.moveTo(10, 10);
+        console.writeString("Error: game text can not open.");
+        getKey(console);
         return false;
     }
     return true;
 }
 
 void MenuSession::buildModes() {
-    letter = std::make_unique<LetterPractice>();
+    letter = std::make_unique<LetterPractice>(console, tutor.keyTable());
     if (samples.sampleOpen) {
-        samples.sentence = std::make_unique<SentencePractice>(samples.stream);
-        samples.text = std::make_unique<TextPractice>(samples.stream);
+        samples.sentence =
+            std::make_unique<SentencePractice>(console, tutor.keyTable(), tutor.random(), samples.stream);
+        samples.text = std::make_unique<TextPractice>(console, tutor.random(), samples.stream);
     }
-    courseMode = std::make_unique<CoursePractice>(course, courseLine);
-    gameMode = std::make_unique<Game>(game);
+    courseMode = std::make_unique<CoursePractice>(console, tutor.keyTable(), course, tutor.record().courseLine);
+    gameMode = std::make_unique<Game>(console, tutor.random(), tutor.gameRun(), game);
 }
 
 // Seconds a mode gathered and has not handed over yet: only a run cut off by a lost terminal.
 void MenuSession::collectSeconds() {
-    if (letter) tutor.runPracticeSeconds += letter->elapsedSeconds();
-    if (samples.sentence) tutor.runPracticeSeconds += samples.sentence->elapsedSeconds();
-    if (samples.text) tutor.runPracticeSeconds += samples.text->elapsedSeconds();
-    if (courseMode) tutor.runPracticeSeconds += courseMode->elapsedSeconds();
+    if (letter) tutor.runPracticeSeconds() += letter->elapsedSeconds();
+    if (samples.sentence) tutor.runPracticeSeconds() += samples.sentence->elapsedSeconds();
+    if (samples.text) tutor.runPracticeSeconds() += samples.text->elapsedSeconds();
+    if (courseMode) tutor.runPracticeSeconds() += courseMode->elapsedSeconds();
 }
 
 void MenuSession::saveRecord(bool interactive) {
     if (!interactive) collectSeconds();
-    tutor.totalPracticeSeconds += tutor.runPracticeSeconds;
-    if (courseMode) courseLine = courseMode->currentLine();
-    PracticeRecord record{courseLine, tutor.totalPracticeSeconds};
-    if (!writeRecord(tutor.recordFileName, record) && interactive) {
-        moveTo(1, 1);
-        writeString("Error: can not write record file.");
-        getKey();
+    PracticeRecord& record = tutor.record();
+    record.totalPracticeSeconds += tutor.runPracticeSeconds();
+    if (courseMode) record.courseLine = courseMode->currentLine();
+    if (!writeRecord(tutor.files().record.c_str(), record) && interactive) {
+        console.moveTo(1, 1);
+        console.writeString("Error: can not write record file.");
+        getKey(console);
     }
 }
 
 void MenuSession::run() {
-    clearScreen();
-    PracticeRecord record = readRecord(tutor.recordFileName);
-    courseLine = record.courseLine;
-    tutor.totalPracticeSeconds = record.totalPracticeSeconds;
-    clearScreen();
-    setColour(14);
-    moveTo(10, 10);
-    showTotalTime(tutor.totalPracticeSeconds);
-    getKey();
+    console.clearScreen();
+    tutor.record() = readRecord(tutor.files().record.c_str());
+    console.clearScreen();
+    console.setColour(14);
+    console.moveTo(10, 10);
+    showTotalTime(console, tutor.record().totalPracticeSeconds);
+    getKey(console);
     if (!openFiles()) return;
-    seedRandom(wallSeconds());
+    tutor.random().seed(console.wallSeconds());
     buildModes();
-    runningMenu = this;
-    setLostTerminalHook(saveOnLostTerminal);
+    console.setLostTerminalHook([this] { saveRecord(false); });
     loop();
     leave();
 }
 
 void MenuSession::loop() {
     for (;;) {
-        drawMenu(gameEnabled(tutor.displayMode));
-        int key = getKey();
-        clearScreen();
+        drawMenu(console, gameEnabled(tutor.displayMode()));
+        int key = getKey(console);
+        console.clearScreen();
         Choice chosen = choiceFor(key);
         if (chosen == Choice::exit) {
-            runningMenu = nullptr;
-            setLostTerminalHook(nullptr);
+            console.setLostTerminalHook(nullptr);
             saveRecord(true);
             return;
         }
@@ -159,46 +150,46 @@ void MenuSession::act(Choice chosen) {
         case Choice::course:
             courseMode->loadLines();
             courseMode->run();
-            tutor.runPracticeSeconds += courseMode->elapsedSeconds();
+            tutor.runPracticeSeconds() += courseMode->elapsedSeconds();
             break;
         case Choice::letter:
             letter->run();
-            tutor.runPracticeSeconds += letter->elapsedSeconds();
+            tutor.runPracticeSeconds() += letter->elapsedSeconds();
             break;
-        case Choice::file: chooseSampleFile(samples); break;
+        case Choice::file: chooseSampleFile(tutor, samples); break;
         case Choice::game:
-            if (gameEnabled(tutor.displayMode)) {
+            if (gameEnabled(tutor.displayMode())) {
                 gameMode->play();
-                setBackground(backgroundFor(tutor.displayMode));
+                console.setBackground(backgroundFor(tutor.displayMode()));
             }
             break;
         case Choice::help:
-            showHelp();
-            getKey();
+            showHelp(console);
+            getKey(console);
             break;
         case Choice::sentence:
             if (!samples.sampleOpen) {
-                showYellowMessage(15, 20, "Sorry, can not find the sample file, please select file.");
-                getKey();
+                showYellowMessage(console, 15, 20, "Sorry, can not find the sample file, please select file.");
+                getKey(console);
                 break;
             }
             samples.sentence->loadLines();
             samples.sentence->run();
-            tutor.runPracticeSeconds += samples.sentence->elapsedSeconds();
+            tutor.runPracticeSeconds() += samples.sentence->elapsedSeconds();
             break;
         case Choice::text:
             if (!samples.sampleOpen) {
-                showYellowMessage(15, 20, "Sorry, can not find sample file, please select file.");
-                getKey();
+                showYellowMessage(console, 15, 20, "Sorry, can not find sample file, please select file.");
+                getKey(console);
                 break;
             }
             samples.text->loadLines();
             samples.text->run();
-            tutor.runPracticeSeconds += samples.text->elapsedSeconds();
+            tutor.runPracticeSeconds() += samples.text->elapsedSeconds();
             break;
         case Choice::none:
-            showYellowMessage(14, 20, "Please press number 0-7 or press initial letter in the menu.");
-            getKey();
+            showYellowMessage(console, 14, 20, "Please press number 0-7 or press initial letter in the menu.");
+            getKey(console);
             break;
         default: break;
     }
@@ -209,12 +200,12 @@ void MenuSession::leave() {
     samples.sentence.reset();
     courseMode.reset();
     gameMode.reset();
-    clearScreen();
-    setColour(14);
-    moveTo(15, 10);
-    showRunTime(tutor.runPracticeSeconds);
-    getKey();
-    clearScreen();
+    console.clearScreen();
+    console.setColour(14);
+    console.moveTo(15, 10);
+    showRunTime(console, tutor.runPracticeSeconds());
+    getKey(console);
+    console.clearScreen();
     letter.reset();
     game.close();
     course.close();

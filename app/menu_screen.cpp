@@ -47,27 +47,27 @@ Choice choiceFor(int key) {
     return Choice::none;
 }
 
-void drawMenu(bool gameOn) {
-    clearScreen();
-    setColour(15);
-    drawBox(1, 1, 80, 24);
-    setColour(14);
-    drawBox(28, 9, 52, 21);
-    moveTo(35, 10);
-    writeString("Main Menu");
+void drawMenu(Console& console, bool gameOn) {
+    console.clearScreen();
+    console.setColour(15);
+    drawBox(console, 1, 1, 80, 24);
+    console.setColour(14);
+    drawBox(console, 28, 9, 52, 21);
+    console.moveTo(35, 10);
+    console.writeString("Main Menu");
     for (const MenuItem& item : menuItems) {
-        moveTo(30, item.row);
+        console.moveTo(30, item.row);
         if (item.row == 17 && !gameOn) {
-            setColour(4);
-            writeString("6 Game");
+            console.setColour(4);
+            console.writeString("6 Game");
             continue;
         }
-        setColour(14);
-        writeString(item.digit);
-        setColour(13);
-        writeString(item.initial);
-        setColour(7);
-        writeString(item.rest);
+        console.setColour(14);
+        console.writeString(item.digit);
+        console.setColour(13);
+        console.writeString(item.initial);
+        console.setColour(7);
+        console.writeString(item.rest);
     }
 }
 

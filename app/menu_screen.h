@@ -4,9 +4,11 @@
 
 namespace zu {
 
+class Console;
+
 enum class Choice { course, letter, sentence, text, file, game, help, exit, none };
 
 Choice choiceFor(int key);
-void drawMenu(bool gameOn);
+void drawMenu(Console& console, bool gameOn);
 
 }  // namespace zu

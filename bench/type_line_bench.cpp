@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "console/console.h"
 #include "keyboard/key_table.h"
@@ -16,9 +17,9 @@ namespace {
 constexpr const char* sampleLine = "the quick brown fox jumps over the lazy dog";
 
 // The engine with a line of its own and the keyboard and hands on screen, as sentence practice has them.
-class BenchLine : public LinePractice {
+class BenchLine final : public LinePractice {
 public:
-    BenchLine() {
+    BenchLine(Console& console, const KeyTable& keys) : LinePractice(console, keys) {
         std::strcpy(text, sampleLine);
         board.drawKeys();
         hands.drawHands();
@@ -34,24 +35,25 @@ void BM_TypeLineKey(benchmark::State& state) {
         state.SkipWithError("no data/uk.key");
         return;
     }
-    script::reset();
-    clearKeyTable();
-    readKeyTemplate(keyTemplate);
-    setBackground(1);
-    clearScreen();
-    BenchLine engine;
+    KeyTable keyTable;
+    keyTable.read(keyTemplate);
     const std::size_t keys = std::strlen(sampleLine);
+    std::optional<script::Session> session;
+    std::optional<BenchLine> engine;
     for (auto _ : state) {
-        // The script device keeps every tone; starting afresh keeps its record from growing.
+        // The script device keeps every tone; a fresh session keeps its record from growing.
         state.PauseTiming();
-        script::reset();
+        engine.reset();
+        session.emplace();
+        session->console.setBackground(1);
+        session->console.clearScreen();
+        engine.emplace(session->console, keyTable);
         script::keys(sampleLine);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(engine.typeLine());
+        benchmark::DoNotOptimize(engine->typeLine());
     }
     state.counters["per key"] =
         benchmark::Counter(double(keys), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    clearKeyTable();
 }
 BENCHMARK(BM_TypeLineKey);
 

@@ -94,7 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string file(reinterpret_cast<const char*>(data), size);
     Groups expected = expectedGroups(file);
     std::istringstream stream(file);
-    zu::WordSource source(stream);
+    zu::Random random;
+    zu::WordPlacement placement;
+    zu::WordSource source(random, placement, stream);
     require(source.loadWords());
     require(zu::WordSourceTestAccess::groups(source) == expected);
 
@@ -104,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& word : group) ++left[word], ++total;
     require(source.totalWords() == total);
 
-    zu::seedRandom(size);
+    random.seed(std::uint32_t(size));
     while (source.pickWord()) {
         const zu::FallingWord& word = source.newWord();
         std::string text(reinterpret_cast<const char*>(word.text));

@@ -8,23 +8,23 @@ namespace {
 constexpr int typedColour = 12, untypedColour = 3;
 }
 
-void FallingWord::drawWord() const {
-    moveTo(column, row);
+void FallingWord::drawWord(Console& console) const {
+    console.moveTo(column, row);
     for (int i = 0; i < length; ++i) {
-        setColour(i <= typed ? typedColour : untypedColour);
-        writeChar(text[i]);
+        console.setColour(i <= typed ? typedColour : untypedColour);
+        console.writeChar(text[i]);
     }
 }
 
-void FallingWord::eraseWord() const {
-    moveTo(column, row);
-    for (int i = 0; i < length; ++i) writeChar(' ');
+void FallingWord::eraseWord(Console& console) const {
+    console.moveTo(column, row);
+    for (int i = 0; i < length; ++i) console.writeChar(' ');
 }
 
-void FallingWord::moveDown() {
-    eraseWord();
+void FallingWord::moveDown(Console& console) {
+    eraseWord(console);
     ++row;
-    drawWord();
+    drawWord(console);
 }
 
 }  // namespace zu

@@ -6,6 +6,8 @@
 
 namespace zu {
 
+class Console;
+
 inline constexpr int maxWordLength = 19;
 
 struct FallingWord {
@@ -17,9 +19,9 @@ struct FallingWord {
     std::int16_t typed = -1;  // index of the last correctly typed character; -1 when not locked
 
     // The typed part in light red, the rest in cyan.
-    void drawWord() const;
-    void eraseWord() const;
-    void moveDown();
+    void drawWord(Console& console) const;
+    void eraseWord(Console& console) const;
+    void moveDown(Console& console);
 };
 
 }  // namespace zu

@@ -8,7 +8,7 @@
 #include "console/input.h"
 #include "console/random.h"
 #include "game/chance.h"
-#include "game/periodic_timer.h"
+#include "game/fatal_error.h"
 
 namespace zu {
 namespace {
@@ -23,19 +23,27 @@ bool isYes(const KeyPress& press) { return press.code == 'y' || press.code == 'Y
 
 }  // namespace
 
-Game::Game(std::istream& gameText) : wordSource(gameText) { resetGame(); }
+Game::Game(Console& console, Random& random, GameRun& run, std::istream& gameText)
+    : console(console),
+      random(random),
+      run(run),
+      fallingWords([&console](const char* message) { console.endProgram(fatalStatus, fatalErrorReport(message)); }),
+      wordSource(random, run.lastPlacement, gameText),
+      clock(console) {
+    resetGame();
+}
 
 void Game::play() {
-    seedRandom(wallSeconds());
-    hideCursor();
+    random.seed(console.wallSeconds());
+    console.hideCursor();
     // Ground blocks go into the last cell of the screen.
-    setScrolling(false);
+    console.setScrolling(false);
     for (;;) {
-        setBackground(0);
-        clearScreen();
+        console.setBackground(0);
+        console.clearScreen();
         askDifficulty();
         resetGame();
-        clearScreen();
+        console.clearScreen();
         makeGround();
         clock.setElapsed(0);
         clock.start();
@@ -44,44 +52,44 @@ void Game::play() {
         if (wordSource.totalWords() < reloadBelowWords) wordSource.loadWords();
         int result = runGame();
         if (result == noWordToStart) {
-            clearScreen();
-            moveTo(12, 12);
-            setColour(noticeColour);
-            writeString("The game file may be empty. The game can not go.");
+            console.clearScreen();
+            console.moveTo(12, 12);
+            console.setColour(noticeColour);
+            console.writeString("The game file may be empty. The game can not go.");
             break;
         }
         if (result == gameOver) {
             showSummary();
-            readKeyPress();
+            console.readKeyPress();
         }
         if (!askNextGame()) break;
     }
-    normalCursor();
-    setScrolling(true);
+    console.normalCursor();
+    console.setScrolling(true);
 }
 
 bool Game::askNextGame() {
     fallingWords.clear();
-    clearScreen();
-    moveTo(12, 12);
-    setColour(questionColour);
-    normalCursor();
-    writeString("Do you want to play next game? ");
-    KeyPress answer = readKeyPress();
-    hideCursor();
+    console.clearScreen();
+    console.moveTo(12, 12);
+    console.setColour(questionColour);
+    console.normalCursor();
+    console.writeString("Do you want to play next game? ");
+    KeyPress answer = console.readKeyPress();
+    console.hideCursor();
     return isYes(answer);
 }
 
 void Game::askDifficulty() {
-    moveTo(12, 12);
-    setColour(questionColour);
-    writeString("Please input the difficulty (1-10) : ");
-    moveTo(50, 12);
-    setColour(entryColour);
-    normalCursor();
+    console.moveTo(12, 12);
+    console.setColour(questionColour);
+    console.writeString("Please input the difficulty (1-10) : ");
+    console.moveTo(50, 12);
+    console.setColour(entryColour);
+    console.normalCursor();
     std::int16_t answer = 0;
-    inputNumber(answer);
-    hideCursor();
+    inputNumber(console, answer);
+    console.hideCursor();
     if (answer >= minDifficulty && answer <= maxDifficulty) difficulty = answer;
 }
 
@@ -108,7 +116,7 @@ int Game::runGame() {
     std::uint32_t added = 0;
     for (;;) {
         bool spawned = spawnDue(spawnPeriod);
-        if (spawned && chance(5 * difficulty + 50) && wordSource.pickWord()) addPickedWord(added);
+        if (spawned && chance(random, 5 * difficulty + 50) && wordSource.pickWord()) addPickedWord(added);
         if (fallingWords.isEmpty() && wordSource.pickWord()) addPickedWord(added);
         if (fallingWords.isEmpty()) return gameOver;
         bool fell = fallDue(fallPeriod);
@@ -116,9 +124,9 @@ int Game::runGame() {
             fallStep();
             showTime();
         }
-        bool keyRead = keyWaiting();
+        bool keyRead = console.keyWaiting();
         if (keyRead) {
-            int key = readKey();
+            int key = console.readKey();
             if (key != keyEsc)
                 handleKey(key);
             else if (confirmExit())
@@ -132,10 +140,10 @@ int Game::runGame() {
 }
 
 void Game::waitForNextEvent() {
-    waitForKey(std::min(spawnTimer().msUntilDue(spawnPeriod), fallTimer().msUntilDue(fallPeriod)));
+    console.waitForKey(std::min(run.spawnTimer.msUntilDue(spawnPeriod), run.fallTimer.msUntilDue(fallPeriod)));
 }
 
-bool Game::spawnDue(std::int32_t period) { return spawnTimer().due(period); }
-bool Game::fallDue(std::int32_t period) { return fallTimer().due(period); }
+bool Game::spawnDue(std::int32_t period) { return run.spawnTimer.due(period); }
+bool Game::fallDue(std::int32_t period) { return run.fallTimer.due(period); }
 
 }  // namespace zu

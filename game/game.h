@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <istream>
 
-#include "game/list.h"
 #include "game/falling_word.h"
+#include "game/game_run.h"
+#include "game/list.h"
 #include "game/word_source.h"
 #include "practice/stopwatch.h"
 
@@ -18,7 +19,9 @@ inline constexpr int groundTopRow = 23;  // screen row of ground row 0
 
 class Game {
 public:
-    explicit Game(std::istream& gameText);
+    // The console, the generator and what the run keeps between plays are the run's; the stream
+    // stays the caller's.
+    Game(Console& console, Random& random, GameRun& run, std::istream& gameText);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -59,6 +62,9 @@ private:
     void showLost();
     void showTime();
 
+    Console& console;
+    Random& random;
+    GameRun& run;
     std::int16_t difficulty = 3;
     List<FallingWord> fallingWords;
     WordSource wordSource;
@@ -72,8 +78,5 @@ private:
     std::int16_t spawnPeriod = 0;
     std::int16_t fallPeriod = 0;
 };
-
-// The fall step's turn, cycling 1, 2, 3; kept for the whole run, so it carries over between games.
-std::int16_t& speedTurn();
 
 }  // namespace zu

@@ -19,35 +19,30 @@ constexpr std::int32_t fallThroughPenalty = 10;
 
 }  // namespace
 
-std::int16_t& speedTurn() {
-    static std::int16_t turn = 1;
-    return turn;
-}
-
 // Every column is a pile standing on the bottom row.
 void Game::makeGround() {
-    for (int c = 0; c < groundColumns; ++c) ground[0][c] = chance(blockChance);
+    for (int c = 0; c < groundColumns; ++c) ground[0][c] = chance(random, blockChance);
     for (int r = 1; r < groundRows; ++r)
-        for (int c = 0; c < groundColumns; ++c) ground[r][c] = ground[r - 1][c] ? 1 : chance(blockChance);
-    setColour(blockColour);
+        for (int c = 0; c < groundColumns; ++c) ground[r][c] = ground[r - 1][c] ? 1 : chance(random, blockChance);
+    console.setColour(blockColour);
     for (int r = 0; r < groundRows; ++r)
         for (int c = 0; c < groundColumns; ++c)
             if (ground[r][c]) {
-                moveTo(c + 1, r + groundTopRow);
-                writeChar(blockChar);
+                console.moveTo(c + 1, r + groundTopRow);
+                console.writeChar(blockChar);
             }
 }
 
 // The turn advances once per word visited, so how often a word of speed 1 or 2 moves depends on
 // how many words are falling.
 void Game::fallStep() {
-    std::int16_t& turn = speedTurn();
+    std::int16_t& turn = run.speedTurn;
     for (fallingWords.reset(); !fallingWords.atEnd(); fallingWords.advance()) {
         FallingWord& word = fallingWords.current();
         if (word.speed < turn)
-            word.drawWord();
+            word.drawWord(console);
         else
-            word.moveDown();
+            word.moveDown(console);
         if (++turn > lastTurn) turn = 1;
         if (word.row < groundTopRow) continue;
         std::int16_t* underWord = ground[word.row - groundTopRow];
@@ -55,12 +50,12 @@ void Game::fallStep() {
         int to = std::min(from + word.length, groundColumns);
         bool crashed = std::any_of(underWord + from, underWord + to, [](std::int16_t block) { return block != 0; });
         if (crashed) {
-            word.eraseWord();
+            word.eraseWord(console);
             std::fill(underWord + from, underWord + to, std::int16_t(0));
             loseWord(crashPenalty[word.row - groundTopRow] * word.length);
         } else if (word.row == groundTopRow + groundRows - 1) {
             // Fallen through a gap: it stays on the bottom row, no longer falling.
-            word.drawWord();
+            word.drawWord(console);
             loseWord(fallThroughPenalty * word.length);
         }
     }

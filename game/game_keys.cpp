@@ -33,7 +33,7 @@ void Game::lockWord(int key) {
     if (fallingWords.atEnd()) return;
     locked = 1;
     fallingWords.current().typed = 0;
-    fallingWords.current().drawWord();
+    fallingWords.current().drawWord(console);
     fallingWords.prepend(fallingWords.currentValue());
     fallingWords.deleteCurrent();
     if (fallingWords.first().length == 1) scoreHit(oneLetterPoints);
@@ -44,12 +44,12 @@ void Game::typeLocked(int key) {
     FallingWord& word = fallingWords.first();
     if (key != word.text[word.typed + 1]) {
         word.typed = -1;
-        word.drawWord();
+        word.drawWord(console);
         locked = 0;
         return;
     }
     ++word.typed;
-    word.drawWord();
+    word.drawWord(console);
     if (word.typed + 1 == word.length) scoreHit(pointsPerLetter * word.length);
 }
 
@@ -68,18 +68,18 @@ void Game::scoreHit(std::int32_t points) {
 void Game::shoot() {
     const FallingWord& word = fallingWords.first();
     int x = word.column + word.length / 2;
-    setColour(shotColour);
+    console.setColour(shotColour);
     for (int y = arrowFromRow; y >= word.row + 2; --y) {
-        SavedRect cell = saveRect(x, y, x, y);
-        moveTo(x, y);
-        writeChar(arrowChar);
-        waitMs(arrowStepMs);
-        restoreRect(cell);
+        SavedRect cell = console.saveRect(x, y, x, y);
+        console.moveTo(x, y);
+        console.writeChar(arrowChar);
+        console.waitMs(arrowStepMs);
+        console.restoreRect(cell);
     }
-    moveTo(word.column, word.row);
-    for (int i = 0; i < word.length; ++i) writeChar('*');
-    waitMs(blastMs);
-    word.eraseWord();
+    console.moveTo(word.column, word.row);
+    for (int i = 0; i < word.length; ++i) console.writeChar('*');
+    console.waitMs(blastMs);
+    word.eraseWord(console);
 }
 
 void Game::speedUpSpawn() { spawnPeriod = std::max(std::int16_t(spawnPeriod - spawnSpeedUp), minSpawnPeriod); }
@@ -87,17 +87,17 @@ void Game::speedUpFall() { fallPeriod = std::max(std::int16_t(fallPeriod - fallS
 
 // The game stands still on the screen while the question waits, but its clock and timers run on.
 bool Game::confirmExit() {
-    SavedRect under = saveRect(25, 11, 49, 13);
-    moveTo(26, 12);
-    for (int i = 0; i < 23; ++i) writeChar(' ');
-    setColour(exitColour);
-    drawBox(25, 11, 49, 13);
-    moveTo(26, 12);
-    writeString("Do you want to exit? ");
-    normalCursor();
-    KeyPress answer = readKeyPress();
-    hideCursor();
-    restoreRect(under);
+    SavedRect under = console.saveRect(25, 11, 49, 13);
+    console.moveTo(26, 12);
+    for (int i = 0; i < 23; ++i) console.writeChar(' ');
+    console.setColour(exitColour);
+    drawBox(console, 25, 11, 49, 13);
+    console.moveTo(26, 12);
+    console.writeString("Do you want to exit? ");
+    console.normalCursor();
+    KeyPress answer = console.readKeyPress();
+    console.hideCursor();
+    console.restoreRect(under);
     return answer.code == 'y' || answer.code == 'Y';
 }
 

@@ -1,5 +1,4 @@
-// The timers live in function statics, made on first use and never reset, so a game starting after
-// a pause finds a timer that did not fire last time ready to fire at once.
+// A timer that did not fire at its last poll stands ready to fire at once, however long ago that was.
 #include "game/periodic_timer.h"
 
 namespace zu {
@@ -17,16 +16,6 @@ std::int32_t PeriodicTimer::msUntilDue(std::int32_t periodMs) {
     if (firedLast) return 0;
     std::int64_t left = std::int64_t(periodMs) + 1 - std::int64_t(watch.readMs());
     return left > 0 ? std::int32_t(left) : 0;
-}
-
-PeriodicTimer& spawnTimer() {
-    static PeriodicTimer timer;
-    return timer;
-}
-
-PeriodicTimer& fallTimer() {
-    static PeriodicTimer timer;
-    return timer;
 }
 
 }  // namespace zu

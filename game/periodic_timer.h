@@ -1,5 +1,5 @@
-// The game's two periodic timers, kept for the whole run of the program: each fires at the first
-// poll after more than its period has passed since it was restarted, and restarts at the poll after.
+// A periodic timer of the game: it fires at the first poll after more than its period has passed
+// since it was restarted, and restarts at the poll after.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@ namespace zu {
 
 class PeriodicTimer {
 public:
+    explicit PeriodicTimer(Console& console) : watch(console) {}
+
     // One poll: true when more than periodMs have passed since the restart.
     bool due(std::int32_t periodMs);
     // How long a caller may block before the next poll could fire; 0 when it may fire now.
@@ -19,8 +21,5 @@ private:
     Stopwatch watch;
     bool firedLast = true;
 };
-
-PeriodicTimer& spawnTimer();
-PeriodicTimer& fallTimer();
 
 }  // namespace zu

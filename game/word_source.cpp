@@ -78,12 +78,8 @@ int textLength(const unsigned char* text) {
 
 }  // namespace
 
-WordPlacement& lastPlacement() {
-    static WordPlacement place;
-    return place;
-}
-
-WordSource::WordSource(std::istream& gameText) : stream(&gameText) {}
+WordSource::WordSource(Random& random, WordPlacement& placement, std::istream& gameText)
+    : random(random), placement(placement), stream(&gameText) {}
 
 WordSource::~WordSource() { releaseWords(); }
 
@@ -142,10 +138,10 @@ bool WordSource::loadWords() {
 }
 
 bool WordSource::pickWord() {
-    int g = randomBelow(groupCount);
+    int g = random.below(groupCount);
     if (groupCount == 0) return false;
     // The percentage comes first: a group holding words may be passed over many times.
-    while (!(chance(groupWeight[g]) && !groups[g].isEmpty())) {
+    while (!(chance(random, groupWeight[g]) && !groups[g].isEmpty())) {
         if (groups[g].isEmpty() && !groupDone[g]) {
             groupDone[g] = 1;
             ++doneCount;
@@ -161,19 +157,19 @@ bool WordSource::pickWord() {
 void WordSource::takeWord(int group) {
     List<unsigned char*>& words = groups[group];
     words.reset();
-    for (int steps = 0; randomBelow(groupSize[group]) > steps; ++steps) words.advance();
+    for (int steps = 0; random.below(groupSize[group]) > steps; ++steps) words.advance();
     unsigned char* text = words.current();
 
     picked = FallingWord{};
     picked.length = std::int16_t(textLength(text));
     std::copy(text, text + picked.length + 1, picked.text);
-    WordPlacement& place = lastPlacement();
-    int column = (randomBelow(columnSpread) + place.lastColumn + place.lastLength + 1) % screenWidth + 1;
+    int column = (random.below(columnSpread) + placement.lastColumn + placement.lastLength + 1) % screenWidth + 1;
     if (column + picked.length > screenWidth) column = 1;
     picked.column = std::int16_t(column);
-    picked.speed = std::int16_t(1 + chance(speedChanceBase - picked.length) + chance(speedChanceBase - picked.length));
-    place.lastColumn = picked.column;
-    place.lastLength = picked.length;
+    int speedChance = speedChanceBase - picked.length;
+    picked.speed = std::int16_t(1 + chance(random, speedChance) + chance(random, speedChance));
+    placement.lastColumn = picked.column;
+    placement.lastLength = picked.length;
 
     words.deleteCurrent();
     delete[] text;

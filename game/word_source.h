@@ -14,17 +14,18 @@ inline constexpr int maxGroups = 60;
 // A load stops at this many words, so a huge game text costs bounded memory and time.
 inline constexpr std::int16_t maxTotalWords = 32767;
 
+class Random;
+
 // Where the last word handed out went; kept for the whole run and shared by every source.
 struct WordPlacement {
     std::int16_t lastColumn = 1;
     std::int16_t lastLength = 0;
 };
-WordPlacement& lastPlacement();
 
 class WordSource {
 public:
     // Reads nothing until loadWords; the stream stays the caller's.
-    explicit WordSource(std::istream& gameText);
+    WordSource(Random& random, WordPlacement& placement, std::istream& gameText);
     ~WordSource();
     WordSource(const WordSource&) = delete;
     WordSource& operator=(const WordSource&) = delete;
@@ -50,6 +51,8 @@ private:
     List<unsigned char*> groups[maxGroups];
     std::int16_t groupSize[maxGroups] = {};
     std::int16_t groupDone[maxGroups] = {};
+    Random& random;
+    WordPlacement& placement;
     std::istream* stream;
     std::int16_t groupCount = 0;
     std::int16_t wordCount = 0;

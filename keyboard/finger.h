@@ -6,20 +6,23 @@
 
 namespace zu {
 
+class Console;
+
 inline constexpr int barChar = 178;
 
 class Finger {
 public:
+    Finger() = default;
     Finger(std::int16_t x, std::int16_t y, std::int16_t length, std::int16_t colour);
-    void draw();
-    void drawBlinking();
+    void draw(Console& console) const;
+    void drawBlinking(Console& console) const;
 
 private:
-    void drawIn(int colour);
-    std::int16_t x;
-    std::int16_t y;
-    std::int16_t length;
-    std::int16_t colour;
+    void drawIn(Console& console, int colour) const;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::int16_t length = 0;
+    std::int16_t colour = 0;
 };
 
 }  // namespace zu

@@ -14,36 +14,33 @@ constexpr int rightLittle = 9;
 constexpr int barSpacing = 2;
 }  // namespace
 
-Hands::Hands(std::int16_t lx, std::int16_t ly, std::int16_t rx, std::int16_t ry)
-    : leftX(lx), leftY(ly), rightX(rx), rightY(ry) {
+Hands::Hands(Console& console, const KeyTable& table, std::int16_t leftX, std::int16_t leftY, std::int16_t rightX,
+             std::int16_t rightY)
+    : console(console), table(table) {
     for (int n = leftLittle; n >= 0; --n)
-        fingers[n] = new Finger(std::int16_t(leftX + barSpacing * (leftLittle - n)), leftY, fingerLength[n],
-                                fingerColour[n]);
+        fingers[n] = Finger(std::int16_t(leftX + barSpacing * (leftLittle - n)), leftY, fingerLength[n],
+                            table.fingerColour[n]);
     for (int n = rightLittle; n >= spaceFinger; --n)
-        fingers[n] = new Finger(std::int16_t(rightX - barSpacing * (rightLittle - n)), rightY, fingerLength[n],
-                                fingerColour[n]);
-}
-
-Hands::~Hands() {
-    for (Finger* f : fingers) delete f;
+        fingers[n] = Finger(std::int16_t(rightX - barSpacing * (rightLittle - n)), rightY, fingerLength[n],
+                            table.fingerColour[n]);
 }
 
 void Hands::drawHands() {
-    KeptCursor cursor;
-    for (Finger* f : fingers) f->draw();
+    KeptCursor cursor(console);
+    for (const Finger& f : fingers) f.draw(console);
 }
 
 void Hands::lightFinger(std::int16_t n) {
     if (n < 0 || n >= fingerCount) return;
-    KeptCursor cursor;
-    fingers[litFinger]->draw();
+    KeptCursor cursor(console);
+    fingers[litFinger].draw(console);
     litFinger = n;
-    fingers[n]->drawBlinking();
+    fingers[n].drawBlinking(console);
 }
 
 void Hands::unlightFinger() {
-    KeptCursor cursor;
-    fingers[litFinger]->draw();
+    KeptCursor cursor(console);
+    fingers[litFinger].draw(console);
 }
 
 void Hands::lightFingerFor(std::int16_t c) {
@@ -52,8 +49,8 @@ void Hands::lightFingerFor(std::int16_t c) {
         return;
     }
     if (c < firstKeyCode) return;
-    int entry = findKeyEntry(c);
-    if (entry >= 0) lightFinger(keyTable.keyFinger[entry / 2]);
+    int entry = table.find(c);
+    if (entry >= 0) lightFinger(table.keyFinger[entry / 2]);
 }
 
 }  // namespace zu

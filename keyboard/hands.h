@@ -2,6 +2,7 @@
 // where it was and find a character's finger through the key table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "keyboard/finger.h"
@@ -9,14 +10,15 @@
 
 namespace zu {
 
+class Console;
+
 extern const std::int16_t fingerLength[fingerCount];
 
 class Hands {
 public:
-    Hands(std::int16_t leftX, std::int16_t leftY, std::int16_t rightX, std::int16_t rightY);
-    ~Hands();
-    Hands(const Hands&) = delete;
-    Hands& operator=(const Hands&) = delete;
+    // The fingers take their colours from the table as it stands now.
+    Hands(Console& console, const KeyTable& table, std::int16_t leftX, std::int16_t leftY, std::int16_t rightX,
+          std::int16_t rightY);
 
     void drawHands();
     // A number outside 0-9 (a key the template gave no finger) changes nothing.
@@ -26,11 +28,9 @@ public:
     std::int16_t lit() const { return litFinger; }
 
 private:
-    Finger* fingers[fingerCount];
-    std::int16_t leftX;
-    std::int16_t leftY;
-    std::int16_t rightX;
-    std::int16_t rightY;
+    Console& console;
+    const KeyTable& table;
+    std::array<Finger, fingerCount> fingers;
     std::int16_t litFinger = spaceFinger;
 };
 

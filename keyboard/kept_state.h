@@ -10,24 +10,26 @@ namespace zu {
 
 class KeptCursor {
 public:
-    KeptCursor() : x(cursorColumn()), y(cursorRow()) {}
-    ~KeptCursor() { moveTo(x, y); }
+    explicit KeptCursor(Console& console) : console(console), x(console.cursorColumn()), y(console.cursorRow()) {}
+    ~KeptCursor() { console.moveTo(x, y); }
     KeptCursor(const KeptCursor&) = delete;
     KeptCursor& operator=(const KeptCursor&) = delete;
 
 private:
+    Console& console;
     int x;
     int y;
 };
 
 class KeptAttribute {
 public:
-    KeptAttribute() : attr(attribute()) {}
-    ~KeptAttribute() { setAttribute(attr); }
+    explicit KeptAttribute(Console& console) : console(console), attr(console.attribute()) {}
+    ~KeptAttribute() { console.setAttribute(attr); }
     KeptAttribute(const KeptAttribute&) = delete;
     KeptAttribute& operator=(const KeptAttribute&) = delete;
 
 private:
+    Console& console;
     std::uint8_t attr;
 };
 

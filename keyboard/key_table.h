@@ -1,7 +1,8 @@
-// The program-wide key table and finger colours, filled once from a keyboard template file and only
+// The key table and finger colours of the run, filled once from a keyboard template file and only
 // read afterwards; the keyboard and the hands look characters up in it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <istream>
 
@@ -24,24 +25,25 @@ struct KeyEntry {
     std::int16_t code;
 };
 
-struct KeyTable {
-    KeyEntry entries[maxKeyEntries];
-    std::int16_t keyColour[maxKeyEntries];
-    std::int16_t keyFinger[maxKeys];
-    std::int16_t rowIndent[keyRows + 1];  // by row number 1-4
-    std::int16_t keyCount;                // entries in use, never above maxKeyEntries
+class KeyTable {
+public:
+    // Reads a template from a stream the caller opened; keys past the 52nd are read but not kept.
+    int read(std::istream& in);
+    // Entries 0 to usedEntries()-1 are in use.
+    int usedEntries() const;
+    // First entry whose code is c, or -1.
+    int find(int c) const;
+
+    std::array<KeyEntry, maxKeyEntries> entries{};
+    std::array<std::int16_t, maxKeyEntries> keyColour{};
+    std::array<std::int16_t, maxKeys> keyFinger{};
+    std::array<std::int16_t, keyRows + 1> rowIndent{};  // by row number 1-4
+    std::int16_t keyCount = 0;                         // entries in use, never above maxKeyEntries
+    std::array<std::int16_t, fingerCount> fingerColour{11, 11, 11, 11, 11, 11, 11, 11, 11, 11};
+
+private:
+    void readKeyTriple(std::istream& in, int row, int column, int key);
+    void readColours(std::istream& in, int key);
 };
-
-extern KeyTable keyTable;
-extern std::int16_t fingerColour[fingerCount];
-
-// Reads a template from a stream the caller opened; keys past the 52nd are read but not kept.
-int readKeyTemplate(std::istream& in);
-// Entries 0 to usedKeyEntries()-1 are in use.
-int usedKeyEntries();
-// First entry whose code is c, or -1.
-int findKeyEntry(int c);
-// Restores the start-of-program state (tests only need this).
-void clearKeyTable();
 
 }  // namespace zu

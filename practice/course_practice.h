@@ -12,7 +12,7 @@ namespace zu {
 
 class CoursePractice final : public LinePractice {
 public:
-    CoursePractice(std::istream& course, std::int16_t startLine);
+    CoursePractice(Console& console, const KeyTable& keys, std::istream& course, std::int16_t startLine);
 
     std::int16_t loadLines() { return table.loadLines(); }
 

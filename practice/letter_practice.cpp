@@ -22,7 +22,7 @@ void LetterPractice::showTitle() {
 }
 
 void LetterPractice::removeLastLetter(int& count) {
-    eraseLastCell();
+    eraseLastCell(console);
     --count;
     // Another choice of the same character keeps its key lit; the comparison is exact, so "a" does
     // not keep "A" lit although both show on one key.
@@ -32,16 +32,16 @@ void LetterPractice::removeLastLetter(int& count) {
 
 std::int16_t LetterPractice::nextLine() {
     letters[0] = '\0';
-    clearToRowEnd(lineX, lineY);
-    moveTo(lineX, lineY);
-    setColour(letterColour);
+    clearToRowEnd(console, lineX, lineY);
+    console.moveTo(lineX, lineY);
+    console.setColour(letterColour);
 
     int count = 0;
     int key = 0;
     do {
-        key = getKey();
+        key = getKey(console);
         if (key >= firstPrintable) {
-            writeChar(key);
+            console.writeChar(key);
             board.lightKey(std::int16_t(key));
             hands.lightFingerFor(std::int16_t(key));
             letters[count++] = char(key);
@@ -55,7 +55,7 @@ std::int16_t LetterPractice::nextLine() {
     } while (count < maxLetters && key != keyEsc && key != keyEnter);
 
     letters[count] = '\0';
-    clearToRowEnd(lineX, lineY);
+    clearToRowEnd(console, lineX, lineY);
     for (int i = 0; i < count; ++i) board.restoreKey(code(letters[i]));
     hands.unlightFinger();
     if (key == keyEsc) return 0;
@@ -77,21 +77,21 @@ void LetterPractice::run() {
     showTitle();
     board.drawKeys();
     hands.drawHands();
-    setColour(exitColour);
-    showMessageAt(exitNoteX, msgY + 1, "Press ESC to exit", exitNoteWidth);
+    console.setColour(exitColour);
+    showMessageAt(console, exitNoteX, msgY + 1, "Press ESC to exit", exitNoteWidth);
     for (;;) {
-        setColour(promptColour);
-        showMessageAt(msgX, msgY, "Input the letters you want to practice, then press Enter", 79 - msgX);
+        console.setColour(promptColour);
+        showMessageAt(console, msgX, msgY, "Input the letters you want to practice, then press Enter", 79 - msgX);
         std::int16_t chosen = nextLine();
-        clearToRowEnd(msgX, msgY);
+        clearToRowEnd(console, msgX, msgY);
         if (chosen == 0) return;
         showLine();
         std::int16_t result;
         do {
             result = typeAndScore();
             if (result != lineDone) {
-                clearToRowEnd(statX, statY);
-                clearToRowEnd(typeX, typeY);
+                clearToRowEnd(console, statX, statY);
+                clearToRowEnd(console, typeX, typeY);
             }
         } while (result != lineEscape);
     }

@@ -12,7 +12,7 @@ class LetterPractice final : public LinePractice {
 public:
     static constexpr int maxLetters = 35;
 
-    LetterPractice() = default;
+    LetterPractice(Console& console, const KeyTable& keys) : LinePractice(console, keys) {}
 
     void run() override;
     void showTitle() override;

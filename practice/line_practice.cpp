@@ -26,13 +26,14 @@ std::uint32_t countWords(const char* line, std::size_t length) {
 std::uint32_t perMinute(std::uint32_t count, double seconds) { return std::uint32_t(count * 60.0 / seconds); }
 }  // namespace
 
-LinePractice::LinePractice() : board(2, 10), hands(2, 20, 79, 20) {}
+LinePractice::LinePractice(Console& console, const KeyTable& keys)
+    : console(console), board(console, keys, 2, 10), hands(console, keys, 2, 20, 79, 20), watch(console) {}
 
 void LinePractice::run() {}
 
 std::int16_t LinePractice::typeLine() {
-    clearToRowEnd(typeX, typeY);
-    moveTo(typeX, typeY);
+    clearToRowEnd(console, typeX, typeY);
+    console.moveTo(typeX, typeY);
     text[textSize - 1] = '\0';
     std::size_t len = std::strlen(text);
     words = countWords(text, len);
@@ -45,17 +46,17 @@ std::int16_t LinePractice::typeLine() {
         std::int16_t expected = std::uint8_t(text[pos]);
         hands.lightFingerFor(expected);
         board.moveHighlight(expected);
-        key = getKey();
+        key = getKey(console);
         if (key >= firstPrintable) {
-            marks[pos] = echoTypedKey(key, expected);
+            marks[pos] = echoTypedKey(console, key, expected);
             if (!started) {
-                beep(startToneHz, startToneMs);
+                beep(console, startToneHz, startToneMs);
                 watch.start();
                 started = true;
             }
             ++pos;
         } else if (key == keyBackspace && pos > 0) {
-            eraseLastCell();
+            eraseLastCell(console);
             --pos;
         }
     } while (pos < len && key != keyEsc && key != keyEnter);
@@ -78,24 +79,24 @@ std::int16_t LinePractice::typeLine() {
 }
 
 void LinePractice::showLine() {
-    clearToRowEnd(lineX, lineY);
-    moveTo(lineX, lineY);
-    setColour(lineColour);
-    writeString(text);
+    clearToRowEnd(console, lineX, lineY);
+    console.moveTo(lineX, lineY);
+    console.setColour(lineColour);
+    console.writeString(text);
 }
 
 void LinePractice::showStats() {
     if (typedKeys == 0) return;
-    clearToRowEnd(statX, statY);
+    clearToRowEnd(console, statX, statY);
     std::uint32_t keysPerMinute = perMinute(typedKeys, lineSeconds);
     std::uint32_t accuracy = (typedKeys - wrongKeys) * 100u / typedKeys;
     std::uint32_t wordsPerMinute = perMinute(words, lineSeconds);
-    setColour(statsColour);
-    moveTo(statX, statY);
-    writeFigures(keysPerMinute, accuracy, wordsPerMinute);
+    console.setColour(statsColour);
+    console.moveTo(statX, statY);
+    writeFigures(console, keysPerMinute, accuracy, wordsPerMinute);
     if (keysPerMinute >= implausibleKeysPerMinute) {
-        setColour(speedNoteColour);
-        writeString(" Could you really type so fast?");
+        console.setColour(speedNoteColour);
+        console.writeString(" Could you really type so fast?");
     }
 }
 
@@ -104,18 +105,18 @@ std::int16_t LinePractice::typeAndScore() {
     board.moveHighlight(' ');
     hands.unlightFinger();
     if (result == lineDone) {
-        readKeyPress();
+        console.readKeyPress();
         showStats();
     }
     return result;
 }
 
 void LinePractice::showTitleIn(const char* title) {
-    setColour(14);
-    moveTo(titleX, titleY);
-    writeString(title);
-    setColour(9);
-    drawBox(1, 1, 80, 24);
+    console.setColour(14);
+    console.moveTo(titleX, titleY);
+    console.writeString(title);
+    console.setColour(9);
+    drawBox(console, 1, 1, 80, 24);
 }
 
 std::uint32_t LinePractice::elapsedSeconds() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "console/console.h"
 #include "keyboard/hands.h"
 #include "keyboard/keyboard.h"
 #include "practice/stopwatch.h"
@@ -15,7 +16,7 @@ public:
     enum lineResult : std::int16_t { lineDone = 0, lineEscape = 1, lineEnter = 2, lineOverrun = 3 };
     static constexpr int textSize = 100;
 
-    LinePractice();
+    LinePractice(Console& console, const KeyTable& keys);
     LinePractice(const LinePractice&) = delete;
     LinePractice& operator=(const LinePractice&) = delete;
 
@@ -39,6 +40,7 @@ protected:
     // its figures.
     std::int16_t typeAndScore();
 
+    Console& console;
     char text[textSize] = {};
     Keyboard board;
     Hands hands;

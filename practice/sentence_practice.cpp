@@ -11,14 +11,15 @@ namespace {
 constexpr int messageColour = 7;
 }  // namespace
 
-SentencePractice::SentencePractice(std::istream& sample) : table(sample) {}
+SentencePractice::SentencePractice(Console& console, const KeyTable& keys, Random& random, std::istream& sample)
+    : LinePractice(console, keys), random(random), table(sample) {}
 
 void SentencePractice::showTitle() {
     showTitleIn("Sentence Practice");
 }
 
 std::int16_t SentencePractice::nextLine() {
-    copyString(text, table.line(randomBelow(table.count())));
+    copyString(text, table.line(random.below(table.count())));
     return 1;
 }
 
@@ -31,13 +32,13 @@ bool SentencePractice::nothingToType() const {
 
 void SentencePractice::run() {
     if (nothingToType()) {
-        showEmptySampleNotice();
+        showEmptySampleNotice(console);
         return;
     }
-    clearScreen();
+    console.clearScreen();
     showTitle();
-    setColour(messageColour);
-    showMessageAt(msgX, msgY, "Press Esc to exit or Enter to go to the next sample", 79 - msgX);
+    console.setColour(messageColour);
+    showMessageAt(console, msgX, msgY, "Press Esc to exit or Enter to go to the next sample", 79 - msgX);
     board.drawKeys();
     hands.drawHands();
     std::int16_t result;

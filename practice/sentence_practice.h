@@ -9,9 +9,11 @@
 
 namespace zu {
 
+class Random;
+
 class SentencePractice final : public LinePractice {
 public:
-    explicit SentencePractice(std::istream& sample);
+    SentencePractice(Console& console, const KeyTable& keys, Random& random, std::istream& sample);
 
     std::int16_t loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }
@@ -23,6 +25,7 @@ public:
 private:
     bool nothingToType() const;
 
+    Random& random;
     LineTable table;
 };
 

@@ -6,21 +6,21 @@
 namespace zu {
 
 void Stopwatch::start() {
-    stopped = 0;
-    markMs = clockMs();
+    isRunning = true;
+    markMs = console->clockMs();
 }
 
 void Stopwatch::stop() {
-    if (stopped) return;
-    std::uint32_t now = clockMs();
+    if (!isRunning) return;
+    std::uint32_t now = console->clockMs();
     elapsedMs += now - markMs;
     markMs = now;
-    stopped = 1;
+    isRunning = false;
 }
 
 std::uint32_t Stopwatch::readMs() {
-    if (!stopped) {
-        std::uint32_t now = clockMs();
+    if (isRunning) {
+        std::uint32_t now = console->clockMs();
         elapsedMs += now - markMs;
         markMs = now;
     }

@@ -31,14 +31,10 @@ std::uint32_t wordsIn(const char* text) {
         if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) ++count;
     return count;
 }
-
-void writeAt(int x, int y, const char* text) {
-    moveTo(x, y);
-    writeString(text);
-}
 }  // namespace
 
-TextPractice::TextPractice(std::istream& sample) : table(sample) {}
+TextPractice::TextPractice(Console& console, Random& random, std::istream& sample)
+    : console(console), random(random), table(sample), watch(console) {}
 
 std::uint32_t TextPractice::elapsedSeconds() {
     std::uint32_t seconds = totalSeconds;
@@ -48,7 +44,7 @@ std::uint32_t TextPractice::elapsedSeconds() {
 
 std::int16_t TextPractice::choosePassage(std::int16_t n) {
     std::int32_t count = table.count();
-    std::int32_t start = randomBelow(count);
+    std::int32_t start = random.below(count);
     // A start too near the end moves back so that the passage ends with the table's last line.
     if (start + n > count) start = count - n;
     if (start < 0) start = 0;
@@ -67,34 +63,34 @@ std::int16_t TextPractice::nextPage() {
 
 void TextPractice::showPage() {
     for (int i = 0; i < pageLength; ++i) {
-        setColour(colourRowNumber);
-        moveTo(pageX - 2, pageY + i);
-        printNumber((i + 1) % 10);
-        setColour(colourPageLine);
-        writeAt(pageX, pageY + i, page[i]);
+        console.setColour(colourRowNumber);
+        console.moveTo(pageX - 2, pageY + i);
+        printNumber(console, (i + 1) % 10);
+        console.setColour(colourPageLine);
+        console.writeAt(pageX, pageY + i, page[i]);
     }
 }
 
 void TextPractice::showStats() {
     if (typedKeys == 0) return;
-    clearToRowEnd(statX, statY);
+    clearToRowEnd(console, statX, statY);
     std::uint32_t keysPerMinute = std::uint32_t(double(typedKeys * 60u) / passageSeconds);
     std::uint32_t wordsPerMinute = std::uint32_t(double(words * 60u) / passageSeconds);
     std::uint32_t accuracy = (typedKeys - wrongKeys) * 100u / typedKeys;
-    setColour(colourStats);
-    moveTo(statX, statY);
-    writeFigures(keysPerMinute, accuracy, wordsPerMinute);
-    writeString("  Words: ");
-    printNumber(std::int32_t(words));
+    console.setColour(colourStats);
+    console.moveTo(statX, statY);
+    writeFigures(console, keysPerMinute, accuracy, wordsPerMinute);
+    console.writeString("  Words: ");
+    printNumber(console, std::int32_t(words));
     if (keysPerMinute >= fastKeysPerMinute) {
-        setColour(colourTooFast);
-        writeAt(statX + 2, statY + 1, " Could you really type so fast?");
+        console.setColour(colourTooFast);
+        console.writeAt(statX + 2, statY + 1, " Could you really type so fast?");
     }
 }
 
 void TextPractice::run() {
     if (table.count() == 0) {
-        showEmptySampleNotice();
+        showEmptySampleNotice(console);
         return;
     }
     started = false;
@@ -104,13 +100,13 @@ void TextPractice::run() {
     passagePos = 0;
     lastKey = 0;
 
-    setColour(colourQuestion);
-    writeAt(10, 12, "How many lines would you practise?");
-    drawBox(10, 13, 23, 15);
-    setColour(colourEntry);
-    moveTo(11, 14);
+    console.setColour(colourQuestion);
+    console.writeAt(10, 12, "How many lines would you practise?");
+    drawBox(console, 10, 13, 23, 15);
+    console.setColour(colourEntry);
+    console.moveTo(11, 14);
     std::int16_t n = 0;
-    inputNumber(n);
+    inputNumber(console, n);
     if (n < 1)
         n = defaultPassageLines;
     else if (n > std::int32_t(table.count()))
@@ -119,28 +115,28 @@ void TextPractice::run() {
     linesToCome = passageLength;
 
     do {
-        clearScreen();
-        setColour(colourRuler);
-        writeAt(3, 1, ruler);
+        console.clearScreen();
+        console.setColour(colourRuler);
+        console.writeAt(3, 1, ruler);
         nextPage();
         if (pageLength > 0) {
             showPage();
-            moveTo(26, pageY + 11);
+            console.moveTo(26, pageY + 11);
             linesToCome -= pageLength;
             if (linesToCome > 0) {
-                setColour(colourNotice);
-                writeString("-------- There are more ");
-                setColour(colourCount);
-                printNumber(linesToCome);
-                setColour(colourNotice);
-                writeString(" lines to go on ---->>>");
+                console.setColour(colourNotice);
+                console.writeString("-------- There are more ");
+                console.setColour(colourCount);
+                printNumber(console, linesToCome);
+                console.setColour(colourNotice);
+                console.writeString(" lines to go on ---->>>");
             }
-            setColour(colourRuler);
-            writeAt(3, pageY + 12, ruler);
-            setColour(colourRowNumber);
+            console.setColour(colourRuler);
+            console.writeAt(3, pageY + 12, ruler);
+            console.setColour(colourRowNumber);
             for (int k = 0; k < pageLength && lastKey != keyEsc; ++k) typePageLine(k);
         }
-        clearScreen();
+        console.clearScreen();
     } while (pageLength > 0 && lastKey != keyEsc);
 
     if (started) {
@@ -150,12 +146,12 @@ void TextPractice::run() {
     }
     if (lastKey != keyEsc) {
         showStats();
-        readKeyPress();
+        console.readKeyPress();
     }
 }
 
 void TextPractice::startPassage() {
-    beep(startToneHz, startToneMs);
+    beep(console, startToneHz, startToneMs);
     watch.start();
     started = true;
 }
@@ -165,17 +161,17 @@ void TextPractice::typePageLine(int k) {
     int length = int(std::strlen(text));
     words += wordsIn(text);
     for (int i = 0; i < length; ++i) marks[i] = 0;
-    moveTo(typeX, typeY + k);
+    console.moveTo(typeX, typeY + k);
     int i = 0;
     int key = 0;
     do {
-        key = getKey();
+        key = getKey(console);
         if (key >= firstPrintableKey) {
-            marks[i] = echoTypedKey(key, static_cast<unsigned char>(text[i]));
+            marks[i] = echoTypedKey(console, key, static_cast<unsigned char>(text[i]));
             if (!started) startPassage();
             ++i;
         } else if (key == keyBackspace && i > 0) {
-            eraseLastCell();
+            eraseLastCell(console);
             --i;
         }
     } while (i < length && key != keyEsc && key != keyEnter);
@@ -186,8 +182,8 @@ void TextPractice::typePageLine(int k) {
     if (key != keyEsc)
         for (int j = 0; j < length; ++j)
             if (marks[j] == 0) ++wrongKeys;
-    if (key != keyEnter && key != keyEsc) readKeyPress();
-    if (key == keyEnter && i < length) writeString("...");
+    if (key != keyEnter && key != keyEsc) console.readKeyPress();
+    if (key == keyEnter && i < length) console.writeString("...");
 }
 
 }  // namespace zu

@@ -10,11 +10,14 @@
 
 namespace zu {
 
+class Console;
+class Random;
+
 inline constexpr int pageSize = 10;
 
 class TextPractice {
 public:
-    explicit TextPractice(std::istream& sample);
+    TextPractice(Console& console, Random& random, std::istream& sample);
 
     std::int16_t loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }
@@ -37,6 +40,8 @@ private:
     std::int16_t statY = 14;
     std::int16_t typeX = 3;
     std::int16_t typeY = 15;
+    Console& console;
+    Random& random;
     LineTable table;
     Stopwatch watch;
     double passageSeconds = 0.02;

@@ -52,7 +52,6 @@ std::vector<std::string> linesOn(std::istream& stream) {
 class FileChoiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        script::reset();
         char pattern[] = "/tmp/zu-file-choice-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
@@ -72,8 +71,9 @@ protected:
         ASSERT_TRUE(openRegularFile(stream, activeName));
         sampleOpen = true;
     }
-    SampleChange choose() { return chooseSampleName(activeName, stream, sampleOpen); }
+    SampleChange choose() { return chooseSampleName(session.console, activeName, stream, sampleOpen); }
 
+    script::Session session;
     std::string dir, oldFile, goodFile;
     char activeName[sampleNameSize];
     std::ifstream stream;

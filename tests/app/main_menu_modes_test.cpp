@@ -18,10 +18,6 @@ constexpr int esc = 27, enter = 13;
 class MainMenuModesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        script::reset();
-        clearKeyTable();
-        std::istringstream keys(practice_test::keyTemplate);
-        readKeyTemplate(keys);
         folder.write("zu.txt", "sample line\n");
         folder.write("zucourse.txt", "one\ntwo\nthree\nfour\n");
         folder.write("zugame.txt", "word\n");
@@ -29,7 +25,10 @@ protected:
     }
 
     void runMenu() {
-        Tutor tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", 0);
+        Tutor tutor(session.console, {"zu.txt", "zucourse.txt", "uk.key", "zu.rec"}, 0);
+        // The menu does not read a template; the practice screens' one stands in for the intro's.
+        std::istringstream keys(practice_test::keyTemplate);
+        tutor.keyTable().read(keys);
         tutor.mainMenu();
         EXPECT_TRUE(script::queueEmpty());
     }
@@ -45,6 +44,7 @@ protected:
         script::key(esc);
     }
 
+    script::Session session;
     testing::TempFolder folder;
 };
 

@@ -18,7 +18,6 @@ constexpr int esc = 27;
 class MainMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        script::reset();
         folder.write("zu.txt", "The quick brown fox.\n");
         folder.write("zucourse.txt", "fff jjj\nddd kkk\n");
         folder.write("zugame.txt", "alpha beta\n\ngamma\n");
@@ -26,11 +25,12 @@ protected:
     }
 
     void runMenu(std::int16_t mode = 0) {
-        Tutor tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", mode);
+        Tutor tutor(session.console, {"zu.txt", "zucourse.txt", "uk.key", "zu.rec"}, mode);
         tutor.mainMenu();
         EXPECT_TRUE(script::queueEmpty());
     }
 
+    script::Session session;
     testing::TempFolder folder;
 };
 

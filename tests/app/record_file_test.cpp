@@ -84,12 +84,13 @@ TEST(TimeReportTest, SplitsSecondsAndWritesBothReports) {
     EXPECT_EQ(hms.hours, 1u);
     EXPECT_EQ(hms.minutes, 2u);
     EXPECT_EQ(hms.seconds, 5u);
-    script::reset();
-    moveTo(10, 10);
-    showTotalTime(7200);
+    script::Session session;
+    Console& console = session.console;
+    console.moveTo(10, 10);
+    showTotalTime(console, 7200);
     EXPECT_EQ(script::text(10, 10, 59), "The total time you spent on practice was: 2 Hr 0 Min 0 Sec ");
-    moveTo(15, 12);
-    showRunTime(4294967295u);
+    console.moveTo(15, 12);
+    showRunTime(console, 4294967295u);
     EXPECT_EQ(script::text(15, 12, 53), "You spent 1193046 Hr 28 Min 15 Sec typing this time. ");
 }
 

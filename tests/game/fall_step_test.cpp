@@ -28,19 +28,15 @@ FallingWord word(const char* text, int column, int row, int speed, int typed = -
     return w;
 }
 
-class FallStepTest : public ::testing::Test {
+class FallStepTest : public ::testing::Test, protected ScriptedGame {
 protected:
-    void SetUp() override {
-        script::reset();
-        speedTurn() = 1;
-        access::resetGame(game);
-    }
+    void SetUp() override { access::resetGame(game); }
 
     // A block in the game's ground and on the screen, as the ground is drawn.
     void block(int groundRow, int column) {
         access::ground(game, groundRow, column - 1) = 1;
-        moveTo(column, groundRow + groundTopRow);
-        writeChar(219);
+        console.moveTo(column, groundRow + groundTopRow);
+        console.writeChar(219);
     }
     void add(const FallingWord& w) { access::fallingWords(game).append(w); }
     void step(int times = 1) {
@@ -48,9 +44,6 @@ protected:
     }
     List<FallingWord>& fallingWords() { return access::fallingWords(game); }
     int rowOfFirst() { return fallingWords().first().row; }
-
-    std::stringstream text;
-    Game game{text};
 };
 
 struct CrashCase {
@@ -152,7 +145,7 @@ TEST_P(FallStepSpeedTest, LoneWordMovesOnTheTurnsItsSpeedAllows) {
     step(6);
     EXPECT_EQ(rowOfFirst(), GetParam().rowAfterSixSteps);
     EXPECT_EQ(script::text(40, GetParam().rowAfterSixSteps, 2), "go");
-    EXPECT_EQ(speedTurn(), 1);
+    EXPECT_EQ(run.speedTurn, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, FallStepSpeedTest,
@@ -178,7 +171,7 @@ TEST_F(FallStepTest, ThreeFallingWordsMeetTheSameTurnAtEveryStep) {
 
 TEST_F(FallStepTest, TheTurnCarriesOverFromStepToStep) {
     add(word("go", 40, 2, 1));
-    speedTurn() = 2;
+    run.speedTurn = 2;
     step(2);
     EXPECT_EQ(rowOfFirst(), 2);
     step();

@@ -1,8 +1,12 @@
 // Test access to the game's private fields and steps, so that one step can be driven on a state
-// set up by hand.
+// set up by hand; and a game on a fresh script session for the fixtures to build on.
 #pragma once
 
+#include <sstream>
+
+#include "console/random.h"
 #include "game/game.h"
+#include "tests/support/script.h"
 
 namespace zu {
 
@@ -24,6 +28,16 @@ struct GameTestAccess {
     static void fallStep(Game& game) { game.fallStep(); }
     static void handleKey(Game& game, int key) { game.handleKey(key); }
     static void showSummary(Game& game) { game.showSummary(); }
+};
+
+// A game over a text the test fills, with a generator and run state of its own, on a fresh session.
+struct ScriptedGame {
+    script::Session session;
+    Console& console = session.console;
+    Random random;
+    GameRun run{console};
+    std::stringstream text;
+    Game game{console, random, run, text};
 };
 
 }  // namespace zu

@@ -25,24 +25,18 @@ FallingWord word(const char* text, int column, int row) {
     return w;
 }
 
-class GameKeysTest : public ::testing::Test {
+class GameKeysTest : public ::testing::Test, protected ScriptedGame {
 protected:
-    void SetUp() override {
-        script::reset();
-        access::resetGame(game);
-    }
+    void SetUp() override { access::resetGame(game); }
     void add(const FallingWord& w) {
         access::fallingWords(game).append(w);
-        w.drawWord();
+        w.drawWord(console);
     }
     void type(const std::string& keys) {
         for (unsigned char key : keys) access::handleKey(game, key);
     }
     List<FallingWord>& fallingWords() { return access::fallingWords(game); }
     std::string firstText() { return reinterpret_cast<const char*>(fallingWords().first().text); }
-
-    std::stringstream text;
-    Game game{text};
 };
 
 struct HitCase {
@@ -145,10 +139,10 @@ TEST_F(GameKeysTest, LettersAbove127MatchTheirKeyCodes) {
 }
 
 TEST_F(GameKeysTest, ShotFliesUpFromRow24AndRestoresWhatItPassed) {
-    moveTo(31, 24);
-    writeChar(219);
-    moveTo(31, 9);
-    writeChar('#');
+    console.moveTo(31, 24);
+    console.writeChar(219);
+    console.moveTo(31, 9);
+    console.writeChar('#');
     add(word("abc", 30, 7));
     type("abc");
     EXPECT_EQ(script::now(), 20u * (24 - 9 + 1) + 70u);
@@ -212,8 +206,8 @@ TEST_P(GameSummaryTest, BoxShowsTheRatesOverTheWholeSecondsOfTheGame) {
     access::clock(game).setElapsed(c.ms);
     access::hits(game) = c.hits;
     access::lost(game) = c.lost;
-    moveTo(1, 9);
-    writeString("left of the box");
+    console.moveTo(1, 9);
+    console.writeString("left of the box");
     access::showSummary(game);
 
     const std::string edge(21, char(205));

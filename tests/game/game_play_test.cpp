@@ -20,15 +20,8 @@ const std::string statusLabels = "__Difficulty:   _____________Hit:      Lost:  
 const std::string blankRow(80, ' ');
 constexpr char blockGlyph = char(219);
 
-class GamePlayTest : public ::testing::Test {
+class GamePlayTest : public ::testing::Test, protected ScriptedGame {
 protected:
-    void SetUp() override {
-        script::reset();
-        spawnTimer() = PeriodicTimer{};
-        fallTimer() = PeriodicTimer{};
-        speedTurn() = 1;
-        lastPlacement() = {};
-    }
     void useText(const std::string& words) { text.str(words); }
     int fallingWords() {
         int count = 0;
@@ -36,9 +29,6 @@ protected:
         for (words.reset(); !words.atEnd(); words.advance()) ++count;
         return count;
     }
-
-    std::stringstream text;
-    Game game{text};
 };
 
 // Every column of the ground is a pile of brown blocks standing on the bottom row.
@@ -57,18 +47,18 @@ void expectGroundOfPiles() {
 
 TEST_F(GamePlayTest, WholeGameFromTheDifficultyQuestionToTheNextGameQuestion) {
     useText("cat\n");
-    script::probe([] {
+    script::probe([&] {
         EXPECT_EQ(script::row(12), rows::with({{12, "Please input the difficulty (1-10) : "}}));
         EXPECT_EQ(script::attrs(12), rows::attrs(0x07, {{12, 48, 0x0d}}));
-        EXPECT_EQ(screen().column(), 50);
-        EXPECT_TRUE(screen().cursorVisible());
+        EXPECT_EQ(console.screen().column(), 50);
+        EXPECT_TRUE(console.screen().cursorVisible());
     });
     script::keys("1\r");
-    script::probe([] {
+    script::probe([&] {
         EXPECT_EQ(script::row(1), rows::with({{1, statusLabels}, {15, "1"}, {68, "2000"}}));
         EXPECT_EQ(script::attrs(1), rows::attrs(0x0f, {{1, 67, 0x07}, {72, 75, 0x07}}));
-        EXPECT_FALSE(screen().cursorVisible());
-        EXPECT_FALSE(screen().scrollingOn());
+        EXPECT_FALSE(console.screen().cursorVisible());
+        EXPECT_FALSE(console.screen().scrollingOn());
         expectGroundOfPiles();
     });
     script::key('c', 1000);
@@ -89,18 +79,18 @@ TEST_F(GamePlayTest, WholeGameFromTheDifficultyQuestionToTheNextGameQuestion) {
         expectGroundOfPiles();
     });
     script::key(' ');
-    script::probe([] {
+    script::probe([&] {
         EXPECT_EQ(script::row(12), rows::with({{12, "Do you want to play next game? "}}));
         EXPECT_EQ(script::attrs(12), rows::attrs(0x0a, {{12, 42, 0x0d}}));
         for (int y : {1, 10, 23, 24, 25}) EXPECT_EQ(script::row(y), blankRow) << y;
-        EXPECT_TRUE(screen().cursorVisible());
+        EXPECT_TRUE(console.screen().cursorVisible());
     });
     script::key('n');
     game.play();
     EXPECT_TRUE(script::queueEmpty());
-    EXPECT_TRUE(screen().cursorVisible());
-    EXPECT_TRUE(screen().scrollingOn());
-    EXPECT_EQ(attribute() & 0x70, 0);
+    EXPECT_TRUE(console.screen().cursorVisible());
+    EXPECT_TRUE(console.screen().scrollingOn());
+    EXPECT_EQ(console.attribute() & 0x70, 0);
 }
 
 std::string exitBoxRow(int y) {
@@ -116,17 +106,17 @@ TEST_F(GamePlayTest, EscThenNGoesOnWithTheLockedWordAndEscThenYAsksForTheNextGam
     script::keys("\r");
     script::key('a', 1400);
     script::key(27, 100);
-    script::probe([] {
+    script::probe([&] {
         for (int y = 11; y <= 13; ++y) EXPECT_EQ(script::row(y), exitBoxRow(y)) << y;
         // The blanks under the box are written before its colour is set: in the word's cyan.
         EXPECT_EQ(script::attrs(12), rows::attrs(0x0f, {{25, 46, 0x0e}, {47, 48, 0x03}, {49, 49, 0x0e}}));
-        EXPECT_TRUE(screen().cursorVisible());
+        EXPECT_TRUE(console.screen().cursorVisible());
     });
     script::key('n', 500);
     script::probe([this] {
         EXPECT_EQ(script::now(), 2000u);
         for (int y = 11; y <= 13; ++y) EXPECT_EQ(script::row(y), blankRow) << y;
-        EXPECT_FALSE(screen().cursorVisible());
+        EXPECT_FALSE(console.screen().cursorVisible());
         EXPECT_EQ(access::locked(game), 1);
         const FallingWord& word = access::fallingWords(game).first();
         EXPECT_EQ(word.typed, 0);
@@ -161,8 +151,8 @@ TEST_F(GamePlayTest, EmptyGameTextShowsItsMessageAndReturnsWithoutWaiting) {
     EXPECT_TRUE(script::queueEmpty());
     EXPECT_EQ(script::row(12), rows::with({{12, "The game file may be empty. The game can not go."}}));
     EXPECT_EQ(script::attrs(12), rows::attrs(0x0f, {{12, 59, 0x0e}}));
-    EXPECT_TRUE(screen().cursorVisible());
-    EXPECT_TRUE(screen().scrollingOn());
+    EXPECT_TRUE(console.screen().cursorVisible());
+    EXPECT_TRUE(console.screen().scrollingOn());
 }
 
 struct DifficultyCase {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -37,10 +38,7 @@ using Groups = std::vector<std::vector<std::string>>;
 
 class WordSourceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        seedRandom(20240601);
-        lastPlacement() = {};
-    }
+    void SetUp() override { random.seed(20240601); }
     void load(const std::string& text) {
         stream.str(text);
         ASSERT_TRUE(source.loadWords());
@@ -51,7 +49,7 @@ protected:
     // How often each value comes from one pick after a fresh load of text, over many loads.
     template <typename Value>
     std::map<Value, double> shares(const std::string& text, Value (*of)(const FallingWord&),
-                                   void (*before)() = nullptr) {
+                                   const std::function<void()>& before = {}) {
         constexpr int draws = 20000;
         stream.str(text);
         std::map<Value, int> counts;
@@ -66,8 +64,10 @@ protected:
         return out;
     }
 
+    Random random;
+    WordPlacement placement;
     std::stringstream stream;
-    WordSource source{stream};
+    WordSource source{random, placement, stream};
 };
 
 struct ReadCase {
@@ -223,7 +223,7 @@ TEST_F(WordSourceTest, RareGroupIsSeldomChosen) {
 }
 
 TEST_F(WordSourceTest, FirstWordAfterProgramStartBeginsInColumn3To32) {
-    auto share = shares<int>("a\n", columnOf, [] { lastPlacement() = {}; });
+    auto share = shares<int>("a\n", columnOf, [this] { placement = {}; });
     EXPECT_EQ(share.begin()->first, 3);
     EXPECT_EQ(share.rbegin()->first, 32);
     EXPECT_EQ(share.size(), 30u);
@@ -232,18 +232,18 @@ TEST_F(WordSourceTest, FirstWordAfterProgramStartBeginsInColumn3To32) {
 TEST_F(WordSourceTest, NextWordStartsTwoTo31ColumnsAfterThePreviousOne) {
     stream.str("ab\n");
     source.loadWords();
-    lastPlacement() = {10, 5};
+    placement = {10, 5};
     ASSERT_TRUE(source.pickWord());
     EXPECT_GE(source.newWord().column, 17);
     EXPECT_LE(source.newWord().column, 46);
-    EXPECT_EQ(lastPlacement().lastColumn, source.newWord().column);
-    EXPECT_EQ(lastPlacement().lastLength, 2);
+    EXPECT_EQ(placement.lastColumn, source.newWord().column);
+    EXPECT_EQ(placement.lastLength, 2);
 }
 
 // After a word at column 30 of length 10 the new column comes out as 42 to 71; a word of 10 letters
 // still fits at 70 (columns 70 to 79), at 71 it would reach column 80 and starts in column 1.
 TEST_F(WordSourceTest, TenLetterWordStaysAtColumn70AndMovesToColumn1From71) {
-    auto share = shares<int>("abcdefghij\n", columnOf, [] { lastPlacement() = {30, 10}; });
+    auto share = shares<int>("abcdefghij\n", columnOf, [this] { placement = {30, 10}; });
     EXPECT_GT(share[70], 0.0);
     EXPECT_NEAR(share[1], 1.0 / 30, 0.01);
     EXPECT_EQ(share.count(71), 0u);
@@ -253,7 +253,7 @@ TEST_F(WordSourceTest, TenLetterWordStaysAtColumn70AndMovesToColumn1From71) {
 }
 
 TEST_F(WordSourceTest, ColumnWrapsPastTheRightEdge) {
-    auto share = shares<int>("ab\n", columnOf, [] { lastPlacement() = {70, 5}; });
+    auto share = shares<int>("ab\n", columnOf, [this] { placement = {70, 5}; });
     // (0..29 + 76) mod 80 + 1: a word of two fits at 77 and 78; 79 and 80 would reach column 80.
     EXPECT_EQ(share.rbegin()->first, 78);
     EXPECT_EQ(std::next(share.rbegin())->first, 77);
@@ -271,7 +271,9 @@ TEST(BundledGameTextTest, LoadsEveryWordIntoItsGroups) {
     std::istringstream words(all);
     int tokens = int(std::distance(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()));
     std::istringstream text(all);
-    WordSource source(text);
+    Random random;
+    WordPlacement placement;
+    WordSource source(random, placement, text);
     source.loadWords();
     EXPECT_EQ(source.totalWords(), tokens);
     EXPECT_GE(tokens, 1500);

@@ -35,7 +35,7 @@ std::set<std::pair<int, int>> barCells(int x, int top, int bottom) {
 class HandsTest : public KeyboardFixture {};
 
 TEST_F(HandsTest, PracticeHandsStandOnRow20AtBothEdges) {
-    Hands hands(2, 20, 79, 20);
+    Hands hands(console, keyTable, 2, 20, 79, 20);
     hands.drawHands();
     auto bars = [](std::initializer_list<int> columns) {
         std::vector<std::pair<int, std::string>> pieces;
@@ -68,7 +68,7 @@ class FingerBarTest : public HandsTest, public ::testing::WithParamInterface<Bar
 
 TEST_P(FingerBarTest, LightingAFingerBlinksExactlyItsBar) {
     const BarCase& c = GetParam();
-    Hands hands(2, 20, 79, 20);
+    Hands hands(console, keyTable, 2, 20, 79, 20);
     hands.drawHands();
     hands.lightFinger(std::int16_t(c.finger));
     EXPECT_EQ(blinkingCells(), barCells(c.column, c.top, 20));
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Fingers, FingerBarTest,
                          [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HandsTest, LightingAnotherFingerDrawsTheOldOneSteady) {
-    Hands hands(2, 20, 79, 20);
+    Hands hands(console, keyTable, 2, 20, 79, 20);
     hands.drawHands();
     hands.lightFinger(2);
     hands.lightFinger(7);
@@ -95,7 +95,7 @@ TEST_F(HandsTest, LightingAnotherFingerDrawsTheOldOneSteady) {
 }
 
 TEST_F(HandsTest, UnlightDrawsTheFingerSteadyAndRemembersIt) {
-    Hands hands(2, 20, 79, 20);
+    Hands hands(console, keyTable, 2, 20, 79, 20);
     hands.drawHands();
     hands.lightFinger(3);
     hands.unlightFinger();
@@ -106,7 +106,7 @@ TEST_F(HandsTest, UnlightDrawsTheFingerSteadyAndRemembersIt) {
 }
 
 TEST_F(HandsTest, BothCasesOfALetterFindTheSameFinger) {
-    Hands hands(2, 20, 79, 20);
+    Hands hands(console, keyTable, 2, 20, 79, 20);
     hands.drawHands();
     hands.lightFingerFor('k');
     EXPECT_EQ(hands.lit(), 7);
@@ -117,7 +117,7 @@ TEST_F(HandsTest, BothCasesOfALetterFindTheSameFinger) {
 }
 
 TEST_F(HandsTest, SpaceIsTheRightThumb) {
-    Hands hands(2, 20, 79, 20);
+    Hands hands(console, keyTable, 2, 20, 79, 20);
     hands.drawHands();
     hands.lightFingerFor('k');
     hands.lightFingerFor(' ');
@@ -126,7 +126,7 @@ TEST_F(HandsTest, SpaceIsTheRightThumb) {
 }
 
 TEST_F(HandsTest, CharacterWithoutAFingerLeavesTheBlinkingFinger) {
-    Hands hands(2, 20, 79, 20);
+    Hands hands(console, keyTable, 2, 20, 79, 20);
     hands.drawHands();
     hands.lightFingerFor('@');
     // "~" has no key, "%" has a key without a finger, 13 and 9 are never looked up.
@@ -139,8 +139,8 @@ TEST_F(HandsTest, CharacterWithoutAFingerLeavesTheBlinkingFinger) {
 }
 
 TEST_F(HandsTest, YellowMiddleFingerBlinksInYellow) {
-    loadTemplate("0 0 0 0  0  0  0  0  11 11 14 11 11 11 11 11 11 11");
-    Hands hands(2, 20, 79, 20);
+    loadTemplate(keyTable, "0 0 0 0  0  0  0  0  11 11 14 11 11 11 11 11 11 11");
+    Hands hands(console, keyTable, 2, 20, 79, 20);
     hands.drawHands();
     for (int y = 15; y <= 20; ++y) EXPECT_EQ(script::attrAt(6, y), 0x1E) << "row " << y;
     hands.lightFinger(2);
@@ -148,7 +148,7 @@ TEST_F(HandsTest, YellowMiddleFingerBlinksInYellow) {
 }
 
 TEST_F(HandsTest, CellsOffTheScreenAreLeftOut) {
-    Hands hands(-5, 3, 90, 3);
+    Hands hands(console, keyTable, -5, 3, 90, 3);
     hands.drawHands();
     hands.lightFinger(9);
     // Only the left index (column 1, rows 0-3) and thumb (column 3, rows 2-3) reach the screen.

@@ -19,18 +19,18 @@ struct Operation {
 class KeptStateTest : public KeyboardFixture, public ::testing::WithParamInterface<Operation> {};
 
 TEST_P(KeptStateTest, CursorAndAttributeAreAsTheCallerLeftThem) {
-    Keyboard keys(2, 10);
-    Hands hands(2, 20, 79, 20);
+    Keyboard keys(console, keyTable, 2, 10);
+    Hands hands(console, keyTable, 2, 20, 79, 20);
     keys.drawKeys();
     hands.drawHands();
     keys.moveHighlight('q');
     hands.lightFinger(4);
-    moveTo(parkedX, parkedY);
-    setColour(14 + 128);
+    console.moveTo(parkedX, parkedY);
+    console.setColour(14 + 128);
     GetParam().run(keys, hands);
-    EXPECT_EQ(cursorColumn(), parkedX);
-    EXPECT_EQ(cursorRow(), parkedY);
-    EXPECT_EQ(attribute(), 0x9E);
+    EXPECT_EQ(console.cursorColumn(), parkedX);
+    EXPECT_EQ(console.cursorRow(), parkedY);
+    EXPECT_EQ(console.attribute(), 0x9E);
 }
 
 INSTANTIATE_TEST_SUITE_P(

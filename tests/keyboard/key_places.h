@@ -27,14 +27,14 @@ inline Spot spotOf(std::string_view place, Board board) {
     return {4, number + (iso ? 1 : 0)};
 }
 
-// The key (half its first entry's index) at spot in the loaded key table, or -1.
-inline int keyAt(Spot spot) {
-    for (int e = 0; e < usedKeyEntries(); e += 2)
+// The key (half its first entry's index) at spot in a loaded key table, or -1.
+inline int keyAt(const KeyTable& keyTable, Spot spot) {
+    for (int e = 0; e < keyTable.usedEntries(); e += 2)
         if (keyTable.entries[e].row == spot.row && keyTable.entries[e].column == spot.column) return e / 2;
     return -1;
 }
 
 // The board a loaded template models, told by its home row: 12 keys hold BKSL.
-inline Board loadedBoard() { return keyAt({3, 12}) >= 0 ? Board::iso : Board::ansi; }
+inline Board loadedBoard(const KeyTable& keyTable) { return keyAt(keyTable, {3, 12}) >= 0 ? Board::iso : Board::ansi; }
 
 }  // namespace zu::testing

@@ -159,7 +159,7 @@ void PrintTo(const BundledCase& c, std::ostream* out) { *out << c.name; }
 
 class BundledWrittenBack : public ::testing::TestWithParam<BundledCase> {
 protected:
-    void TearDown() override { clearKeyTable(); }
+    KeyTable keyTable;
 };
 
 // Each key of the bundled file turned back into what its place sends; written out, they give the
@@ -167,13 +167,12 @@ protected:
 TEST_P(BundledWrittenBack, GivesTheBundledFileNumberForNumber) {
     const BundledCase& c = GetParam();
     std::string text = fileText(c.file);
-    clearKeyTable();
     std::istringstream in(text);
-    readKeyTemplate(in);
-    Board board = testing::loadedBoard();
+    keyTable.read(in);
+    Board board = testing::loadedBoard(keyTable);
     LayoutKeys keys;
     for (int i = 0; i < keyPlaceCount; ++i) {
-        int key = keyAt(spotOf(keyPlaces[std::size_t(i)].name, board));
+        int key = keyAt(keyTable, spotOf(keyPlaces[std::size_t(i)].name, board));
         if (key < 0) {
             ASSERT_EQ(keyPlaces[std::size_t(i)].name, "LSGT");
             keys[std::size_t(i)] = c.lsgt;

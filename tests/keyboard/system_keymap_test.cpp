@@ -31,12 +31,12 @@ std::string caseName(std::string text) {
 }
 
 // The generated template of name, loaded into the key table; false when there is none.
-bool loadLayout(const LayoutName& name) {
+bool loadLayout(KeyTable& keyTable, const LayoutName& name) {
     std::optional<LayoutKeys> keys = readSystemKeymap(name);
     if (!keys) return false;
-    clearKeyTable();
+    keyTable = KeyTable{};
     std::istringstream in(layoutTemplate(*keys));
-    readKeyTemplate(in);
+    keyTable.read(in);
     return !in.fail();
 }
 
@@ -45,13 +45,13 @@ protected:
     void SetUp() override {
         if (!systemKeymapsBuiltIn()) GTEST_SKIP() << "built without libxkbcommon";
     }
-    void TearDown() override { clearKeyTable(); }
-
-    static std::vector<int> rowLengths() {
+    std::vector<int> rowLengths() const {
         std::vector<int> lengths(4, 0);
-        for (int e = 0; e < usedKeyEntries(); e += 2) ++lengths[std::size_t(keyTable.entries[e].row - 1)];
+        for (int e = 0; e < keyTable.usedEntries(); e += 2) ++lengths[std::size_t(keyTable.entries[e].row - 1)];
         return lengths;
     }
+
+    KeyTable keyTable;
 };
 
 struct NamedKey {
@@ -73,18 +73,18 @@ class LayoutKeysAtPlaces : public SystemKeymapTest, public ::testing::WithParamI
 
 TEST_P(LayoutKeysAtPlaces, SymbolsFingerAndColourOfEachNamedKey) {
     const LayoutCase& c = GetParam();
-    ASSERT_TRUE(loadLayout(*parseLayoutName(c.name)));
+    ASSERT_TRUE(loadLayout(keyTable, *parseLayoutName(c.name)));
     EXPECT_EQ(rowLengths(), c.rowLengths);
-    Board board = loadedBoard();
+    Board board = loadedBoard(keyTable);
     for (const NamedKey& k : c.keys) {
         SCOPED_TRACE(k.place);
-        int key = keyAt(spotOf(k.place, board));
+        int key = keyAt(keyTable, spotOf(k.place, board));
         ASSERT_GE(key, 0);
         EXPECT_EQ(keyTable.entries[2 * key].code, k.first);
         EXPECT_EQ(keyTable.entries[2 * key + 1].code, k.second);
         EXPECT_EQ(keyTable.entries[2 * key].form, k.twoSymbols ? 1 : 0);
         EXPECT_EQ(keyTable.keyFinger[key], k.finger);
-        EXPECT_EQ(keyTable.keyColour[2 * key], fingerColour[k.finger]);
+        EXPECT_EQ(keyTable.keyColour[2 * key], keyTable.fingerColour[k.finger]);
     }
 }
 
@@ -123,14 +123,14 @@ void PrintTo(const BundledCase& c, std::ostream* out) { *out << c.layout; }
 class GeneratedEqualsBundled : public SystemKeymapTest, public ::testing::WithParamInterface<BundledCase> {};
 
 TEST_P(GeneratedEqualsBundled, KeyForKey) {
-    ASSERT_TRUE(loadLayout({GetParam().layout, ""}));
+    ASSERT_TRUE(loadLayout(keyTable, {GetParam().layout, ""}));
     KeyTable generated = keyTable;
     std::int16_t generatedFingers[fingerCount];
-    std::copy(std::begin(fingerColour), std::end(fingerColour), generatedFingers);
+    std::copy(std::begin(keyTable.fingerColour), std::end(keyTable.fingerColour), generatedFingers);
 
-    clearKeyTable();
+    keyTable = KeyTable{};
     std::ifstream in(std::string(ZU_SOURCE_DIR) + "/data/" + GetParam().file);
-    readKeyTemplate(in);
+    keyTable.read(in);
     ASSERT_EQ(generated.keyCount, keyTable.keyCount);
     for (int r = 1; r <= keyRows; ++r) EXPECT_EQ(generated.rowIndent[r], keyTable.rowIndent[r]) << "row " << r;
     for (int e = 0; e < keyTable.keyCount; ++e) {
@@ -143,7 +143,7 @@ TEST_P(GeneratedEqualsBundled, KeyForKey) {
         EXPECT_EQ(generated.keyColour[e], keyTable.keyColour[e]);
         EXPECT_EQ(generated.keyFinger[e / 2], keyTable.keyFinger[e / 2]);
     }
-    for (int n = 0; n < fingerCount; ++n) EXPECT_EQ(generatedFingers[n], fingerColour[n]) << "finger " << n;
+    for (int n = 0; n < fingerCount; ++n) EXPECT_EQ(generatedFingers[n], keyTable.fingerColour[n]) << "finger " << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GeneratedEqualsBundled,

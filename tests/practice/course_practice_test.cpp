@@ -61,7 +61,7 @@ class PromptCommand : public PracticeScreen<::testing::TestWithParam<CommandCase
 
 TEST_P(PromptCommand, OffersTheChosenLine) {
     std::istringstream file(courseText);
-    CoursePractice course(file, GetParam().start);
+    CoursePractice course(console, keyTable, file, GetParam().start);
     script::keys(GetParam().keys);
     int line = GetParam().line;
     script::probe([line] { expectLineOffered(line); });
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PromptCommand, ::testing::ValuesIn(commandCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoursePracticeTest, ScreenAtTheFirstPrompt) {
-    CoursePractice course(file, 2);
+    CoursePractice course(console, keyTable, file, 2);
     script::probe([] {
         EXPECT_EQ(script::row(2), framed("Course"));
         EXPECT_EQ(script::row(5), placeRow(2));
@@ -107,7 +107,7 @@ TEST_F(CoursePracticeTest, ScreenAtTheFirstPrompt) {
 }
 
 TEST_F(CoursePracticeTest, EnterOnTheLastLineShowsTheEndAndKeepsTheLine) {
-    CoursePractice course(file, 3);
+    CoursePractice course(console, keyTable, file, 3);
     script::key('\r');
     script::probe([] {
         EXPECT_EQ(script::row(9), framed("  This is end of the coruse."));
@@ -122,7 +122,7 @@ TEST_F(CoursePracticeTest, EnterOnTheLastLineShowsTheEndAndKeepsTheLine) {
 }
 
 TEST_F(CoursePracticeTest, EndOfCourseNoticeWaitsForAnOrdinaryKey) {
-    CoursePractice course(file, 3);
+    CoursePractice course(console, keyTable, file, 3);
     script::key('\r');
     script::extended(72);
     script::probe([] { EXPECT_EQ(script::row(9), framed("  This is end of the coruse.")); });
@@ -135,7 +135,7 @@ TEST_F(CoursePracticeTest, EndOfCourseNoticeWaitsForAnOrdinaryKey) {
 
 TEST_F(CoursePracticeTest, OneLineCourseEndsAtEveryEnter) {
     std::istringstream one("only\n");
-    CoursePractice course(one, 1);
+    CoursePractice course(console, keyTable, one, 1);
     script::keys("\r");
     script::probe([] { EXPECT_EQ(script::row(9), framed("  This is end of the coruse.")); });
     script::keys("x");
@@ -148,7 +148,7 @@ TEST_F(CoursePracticeTest, OneLineCourseEndsAtEveryEnter) {
 }
 
 TEST_F(CoursePracticeTest, JumpAsksForTheLineInABox) {
-    CoursePractice course(file, 1);
+    CoursePractice course(console, keyTable, file, 1);
     script::key('J');
     script::probe([] {
         EXPECT_EQ(script::row(6), framed("  Which line would you practise?"));
@@ -169,7 +169,7 @@ TEST_F(CoursePracticeTest, JumpAsksForTheLineInABox) {
 }
 
 TEST_F(CoursePracticeTest, EscWhileTypingGoesBackToThePrompt) {
-    CoursePractice course(file, 1);
+    CoursePractice course(console, keyTable, file, 1);
     script::keys("cfi\x1b");
     script::probe([] {
         expectPrompt();
@@ -186,7 +186,7 @@ class KeyAfterACourseLine : public PracticeScreen<::testing::TestWithParam<KeyPr
 
 TEST_P(KeyAfterACourseLine, IsSwallowedWholeAndThePromptFollowsTheFigures) {
     std::istringstream file(courseText);
-    CoursePractice course(file, 1);
+    CoursePractice course(console, keyTable, file, 1);
     script::key('c');
     typeOver("first", 5000);
     press(GetParam());
@@ -205,7 +205,7 @@ TEST_P(KeyAfterACourseLine, IsSwallowedWholeAndThePromptFollowsTheFigures) {
 INSTANTIATE_TEST_SUITE_P(Keys, KeyAfterACourseLine, ::testing::ValuesIn(continueKeys), keyPressName);
 
 TEST_F(CoursePracticeTest, EnterWhileTypingGoesBackWithoutStatistics) {
-    CoursePractice course(file, 2);
+    CoursePractice course(console, keyTable, file, 2);
     script::keys("cs\r");
     script::probe([] {
         expectPrompt();
@@ -226,7 +226,7 @@ class StoredPlace : public PracticeScreen<::testing::TestWithParam<StartCase>> {
 
 TEST_P(StoredPlace, IsBroughtIntoTheCourseBeforeTheFirstPrompt) {
     std::istringstream file(courseText);
-    CoursePractice course(file, GetParam().stored);
+    CoursePractice course(console, keyTable, file, GetParam().stored);
     int line = GetParam().line;
     script::probe([line] { EXPECT_EQ(script::row(5), placeRow(line)); });
     script::key('c');
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, StoredPlace, ::testing::ValuesIn(startCases),
 
 TEST_F(CoursePracticeTest, EmptyCourseShowsTheNoticeAndLeaves) {
     std::istringstream empty("");
-    CoursePractice course(empty, 7);
+    CoursePractice course(console, keyTable, empty, 7);
     script::key('x');
     EXPECT_TRUE(runCourse(course));
     EXPECT_TRUE(script::queueEmpty());

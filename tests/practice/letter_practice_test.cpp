@@ -41,7 +41,7 @@ protected:
         });
     }
     std::string baseline[25];
-    LetterPractice letters;
+    LetterPractice letters{console, keyTable};
 };
 
 struct DrillCase {
@@ -54,7 +54,7 @@ struct DrillCase {
 class DrillLine : public PracticeScreen<::testing::TestWithParam<DrillCase>> {};
 
 TEST_P(DrillLine, RepeatsTheLettersAcrossTheRow) {
-    LetterPractice letters;
+    LetterPractice letters{console, keyTable};
     std::string drill = repeated(GetParam().unit, GetParam().repeats);
     script::keys(GetParam().typed);
     script::probe([&] {
@@ -110,7 +110,7 @@ TEST_F(LetterPracticeTest, DrillOfFourLettersHasFifteenWords) {
 class KeyAfterAPass : public PracticeScreen<::testing::TestWithParam<KeyPressCase>> {};
 
 TEST_P(KeyAfterAPass, IsSwallowedWholeAndTheSameDrillFollows) {
-    LetterPractice letters;
+    LetterPractice letters{console, keyTable};
     std::string drill = repeated("fj ", 26);
     script::keys("fj\r");
     typeOver(drill, 26000);

@@ -16,6 +16,7 @@ using namespace practice_test;
 // A mode with no screen of its own, so that the engine can be driven one line at a time.
 class GivenLine : public LinePractice {
 public:
+    using LinePractice::LinePractice;
     void showTitle() override {}
     std::int16_t nextLine() override { return 1; }
     void set(const char* line) { std::strcpy(text, line); }
@@ -40,7 +41,7 @@ protected:
         EXPECT_TRUE(script::queueEmpty());
         return result;
     }
-    GivenLine engine;
+    GivenLine engine{console, keyTable};
 };
 
 struct ResultCase {
@@ -53,7 +54,7 @@ struct ResultCase {
 class TypeLineResult : public PracticeScreen<::testing::TestWithParam<ResultCase>> {};
 
 TEST_P(TypeLineResult, EndsAsExpected) {
-    GivenLine engine;
+    GivenLine engine{console, keyTable};
     engine.set(GetParam().line);
     script::keys(GetParam().keys);
     EXPECT_EQ(engine.typeLine(), GetParam().result);
@@ -132,7 +133,7 @@ struct SpeedCase {
 class SpeedNote : public PracticeScreen<::testing::TestWithParam<SpeedCase>> {};
 
 TEST_P(SpeedNote, FollowsTheFiguresFromAThousandKeysAMinute) {
-    GivenLine engine;
+    GivenLine engine{console, keyTable};
     engine.set(GetParam().line);
     if (GetParam().watchMs == 0)
         script::keys(GetParam().line);

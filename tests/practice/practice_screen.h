@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/random.h"
 #include "keyboard/key_table.h"
 #include "tests/support/row_builder.h"
 #include "tests/support/script.h"
@@ -79,17 +80,20 @@ inline std::string keyPressName(const ::testing::TestParamInfo<KeyPressCase>& in
 template <class Base = ::testing::Test>
 class PracticeScreen : public Base {
 protected:
-    // In the constructor, not SetUp: a fixture's own keyboard and hands copy the table when built.
+    // In the constructor, not SetUp: a fixture's own keyboard and hands place their keys and take
+    // their colours from the table when built.
     PracticeScreen() {
-        script::reset();
-        setBackground(1);
-        setColour(7);
-        clearScreen();
-        clearKeyTable();
+        console.setBackground(1);
+        console.setColour(7);
+        console.clearScreen();
         std::istringstream in(keyTemplate);
-        readKeyTemplate(in);
+        keyTable.read(in);
     }
-    ~PracticeScreen() override { clearKeyTable(); }
+
+    script::Session session;
+    Console& console = session.console;
+    KeyTable keyTable;
+    Random random;
 };
 
 // A row inside the full-screen frame: column 1 and 80 are frame, the rest the text and blanks.

@@ -41,12 +41,14 @@ TEST_P(GameTextOnDisk, LoadsWordsThatFitTheScreen) {
     std::uint64_t readBefore = testing::bytesReadSoFar();
     std::uint64_t residentBefore = testing::residentBytes();
     std::ifstream stream("zugame.txt", std::ios::binary);  // as the main menu opens it
-    WordSource source(stream);
+    Random random;
+    WordPlacement placement;
+    WordSource source(random, placement, stream);
     EXPECT_TRUE(source.loadWords());
     EXPECT_LE(testing::bytesReadSoFar() - readBefore, GetParam().mostBytesRead);
     EXPECT_LT(testing::residentBytes(), residentBefore + 4 * megabyte);
     EXPECT_EQ(source.totalWords(), GetParam().words);
-    seedRandom(1);
+    random.seed(1);
     int picked = 0;
     for (; picked < 100 && source.pickWord(); ++picked) {
         const FallingWord& word = source.newWord();
@@ -93,7 +95,9 @@ TEST(GameTextOnDisk, SparseGigabyteIsReadThroughInBoundedMemory) {
     testing::makeSparseFile("zugame.txt", std::uint64_t(1) << 30);
     std::uint64_t residentBefore = testing::residentBytes();
     std::ifstream stream("zugame.txt", std::ios::binary);
-    WordSource source(stream);
+    Random random;
+    WordPlacement placement;
+    WordSource source(random, placement, stream);
     EXPECT_TRUE(source.loadWords());
     EXPECT_LT(testing::residentBytes(), residentBefore + megabyte);
     EXPECT_EQ(source.totalWords(), 0);
@@ -106,7 +110,9 @@ TEST(GameTextOnDisk, UnreadableFileDoesNotOpenAndHoldsNoWord) {
     testing::makeUnreadableFile("zugame.txt", "alpha beta\n");
     std::optional<std::string> seen = testing::asUnprivilegedUser([] {
         std::ifstream stream("zugame.txt", std::ios::binary);
-        WordSource source(stream);
+        Random random;
+        WordPlacement placement;
+        WordSource source(random, placement, stream);
         source.loadWords();
         return std::string(stream.is_open() ? "open" : "closed") + " " + std::to_string(source.totalWords());
     });

@@ -2,9 +2,9 @@
 #include "tests/support/script_device.h"
 
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
 
-#include "console/console.h"
+#include "tests/support/script.h"
 
 namespace zu::script {
 
@@ -63,39 +63,38 @@ void ScriptDevice::probe(std::function<void()> check) { events.push_back(Event{{
 
 namespace {
 
-std::unique_ptr<ScriptDevice>& current() {
-    static std::unique_ptr<ScriptDevice> device;
-    return device;
+Session* current = nullptr;
+
+Session& session() {
+    if (!current) {
+        std::fprintf(stderr, "a script call outside a script::Session\n");
+        std::abort();
+    }
+    return *current;
 }
 
-ScriptDevice& device() {
-    if (!current()) reset();
-    return *current();
-}
+const ScreenModel& screen() { return session().console.screen(); }
 
 }  // namespace
 
-void reset() {
-    current() = std::make_unique<ScriptDevice>();
-    useDevice(*current());
-    while (keyWaiting()) readKey();
-    screen() = ScreenModel{};
-}
+Session::Session() : outer(current) { current = this; }
 
-void key(int code, std::uint32_t delayMs) { device().queue(KeyPress{code, 0}, delayMs); }
+Session::~Session() { current = outer; }
+
+void key(int code, std::uint32_t delayMs) { session().device.queue(KeyPress{code, 0}, delayMs); }
 
 void keys(std::string_view text, std::uint32_t delayMs) {
     for (char c : text) key(std::uint8_t(c), delayMs);
 }
 
-void extended(int scan, std::uint32_t delayMs) { device().queue(KeyPress{0, scan}, delayMs); }
+void extended(int scan, std::uint32_t delayMs) { session().device.queue(KeyPress{0, scan}, delayMs); }
 
-void probe(std::function<void()> check) { device().probe(std::move(check)); }
+void probe(std::function<void()> check) { session().device.probe(std::move(check)); }
 
-std::uint32_t now() { return device().now(); }
-const std::vector<Tone>& tones() { return device().tones(); }
-int presents() { return device().presents(); }
-bool queueEmpty() { return device().queueEmpty(); }
+std::uint32_t now() { return session().device.now(); }
+const std::vector<Tone>& tones() { return session().device.tones(); }
+int presents() { return session().device.presents(); }
+bool queueEmpty() { return session().device.queueEmpty(); }
 
 std::string text(int x, int y, int length) {
     std::string out;

@@ -9,9 +9,16 @@
 #include <vector>
 
 #include "console/device.h"
-#include "tests/support/script.h"
 
 namespace zu::script {
+
+struct ScriptEnded {};
+
+struct Tone {
+    int hz;
+    std::uint32_t startMs;
+    std::uint32_t lengthMs;
+};
 
 class ScriptDevice final : public Device {
 public:
