@@ -29,10 +29,10 @@ std::string settingsText(const char* path) {
     return text;
 }
 
-bool readTemplateFile(const std::string& name) {
+bool readTemplateFile(const std::string& name, KeyTable& keyTable) {
     std::ifstream in;
     if (!openRegularFile(in, name.c_str())) return false;
-    readKeyTemplate(in);
+    keyTable.read(in);
     return true;
 }
 
@@ -48,10 +48,10 @@ KeyboardSource defaultKeyboard(const std::string& dataFolder, const char* defaul
     return KeyboardSource::keymap(layoutNameText(*own), installed);
 }
 
-bool readKeyboard(const KeyboardSource& source, std::string& unreadable) {
+bool readKeyboard(const KeyboardSource& source, KeyTable& keyTable, std::string& unreadable) {
     unreadable.clear();
     if (!source.layout) {
-        if (readTemplateFile(source.name)) return true;
+        if (readTemplateFile(source.name, keyTable)) return true;
         unreadable = source.name;
         return false;
     }
@@ -59,14 +59,14 @@ bool readKeyboard(const KeyboardSource& source, std::string& unreadable) {
     std::optional<LayoutKeys> keys = name ? readSystemKeymap(*name) : std::nullopt;
     if (keys) {
         std::istringstream text(layoutTemplate(*keys));
-        readKeyTemplate(text);
+        keyTable.read(text);
         return true;
     }
     if (source.fallbackFile.empty()) {
         unreadable = source.name;
         return false;
     }
-    return readKeyboard(KeyboardSource::file(source.fallbackFile), unreadable);
+    return readKeyboard(KeyboardSource::file(source.fallbackFile), keyTable, unreadable);
 }
 
 }  // namespace zu

@@ -7,6 +7,8 @@
 
 namespace zu {
 
+class KeyTable;
+
 struct KeyboardSource {
     std::string name;          // the file, or the layout as XKB writes it; the template error names it
     bool layout = false;
@@ -24,8 +26,8 @@ struct KeyboardSource {
 KeyboardSource defaultKeyboard(const std::string& dataFolder, const char* defaultLayout, const char* defaultVariant,
                                const char* settingsPath);
 
-// Fills the key table and the finger colours from source. False when it can be neither opened
-// nor built; unreadable is then the name the template error gives.
-bool readKeyboard(const KeyboardSource& source, std::string& unreadable);
+// Fills keyTable (its finger colours too) from source. False when it can be neither opened nor
+// built; unreadable is then the name the template error gives.
+bool readKeyboard(const KeyboardSource& source, KeyTable& keyTable, std::string& unreadable);
 
 }  // namespace zu

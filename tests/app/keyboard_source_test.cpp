@@ -20,17 +20,14 @@ const char* const oneKeyTemplate = "0 0 0 0  0  1  113 81 4  12 12  0  0  7 11 1
 
 class KeyboardSourceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        clearKeyTable();
-        std::filesystem::create_directory(data());
-    }
-    void TearDown() override { clearKeyTable(); }
+    void SetUp() override { std::filesystem::create_directory(data()); }
 
     std::string data() const { return folder.path() + "/data"; }
     std::string installed() const { return data() + "/uk.key"; }
     void install() const { std::ofstream(installed()) << oneKeyTemplate; }
 
     testing::TempFolder folder;
+    KeyTable keyTable;
 };
 
 struct DefaultCase {
@@ -77,15 +74,15 @@ TEST_F(KeyboardSourceTest, SettingsThatAreAFolderCountAsNone) {
 TEST_F(KeyboardSourceTest, TemplateFileFillsTheKeyTable) {
     folder.write("one.key", oneKeyTemplate);
     std::string unreadable = "stale";
-    ASSERT_TRUE(readKeyboard(KeyboardSource::file("one.key"), unreadable));
+    ASSERT_TRUE(readKeyboard(KeyboardSource::file("one.key"), keyTable, unreadable));
     EXPECT_EQ(unreadable, "");
     EXPECT_EQ(keyTable.keyCount, 2);
-    EXPECT_EQ(findKeyEntry('q'), 0);
+    EXPECT_EQ(keyTable.find('q'), 0);
 }
 
 TEST_F(KeyboardSourceTest, MissingTemplateFileIsNamed) {
     std::string unreadable;
-    EXPECT_FALSE(readKeyboard(KeyboardSource::file("missing.key"), unreadable));
+    EXPECT_FALSE(readKeyboard(KeyboardSource::file("missing.key"), keyTable, unreadable));
     EXPECT_EQ(unreadable, "missing.key");
     EXPECT_EQ(keyTable.keyCount, 0);
 }
@@ -93,9 +90,9 @@ TEST_F(KeyboardSourceTest, MissingTemplateFileIsNamed) {
 TEST_F(KeyboardSourceTest, LayoutOfTheSystemsKeymapFillsTheKeyTable) {
     if (!systemKeymapsBuiltIn()) GTEST_SKIP() << "built without libxkbcommon";
     std::string unreadable;
-    ASSERT_TRUE(readKeyboard(KeyboardSource::keymap("de"), unreadable));
+    ASSERT_TRUE(readKeyboard(KeyboardSource::keymap("de"), keyTable, unreadable));
     EXPECT_EQ(keyTable.keyCount, 2 * 48);
-    int z = findKeyEntry('z');
+    int z = keyTable.find('z');
     ASSERT_GE(z, 0);
     EXPECT_EQ(keyTable.entries[z].row, 2);
     EXPECT_EQ(keyTable.entries[z].column, 6);
@@ -120,7 +117,7 @@ TEST_P(UnbuiltLayout, FallsBackOnlyForTheSystemsOwnLayout) {
     KeyboardSource source = c.source;
     if (!source.fallbackFile.empty()) source.fallbackFile = installed();
     std::string unreadable;
-    EXPECT_EQ(readKeyboard(source, unreadable), c.read);
+    EXPECT_EQ(readKeyboard(source, keyTable, unreadable), c.read);
     EXPECT_EQ(unreadable, c.unreadable == std::string("installed") ? installed() : c.unreadable);
     EXPECT_EQ(keyTable.keyCount, c.read ? 2 : 0);
 }

@@ -117,8 +117,8 @@ TEST_F(KeyboardTest, MoveHighlightToSpaceOnlyRemovesItAndRemembersTheKey) {
 }
 
 TEST_F(KeyboardTest, AccentedLetterShowsItsCapitalDrawnLitAndRestored) {
-    loadTemplate("0 0 0 0  1  129 154 9  4 4  0  0  0");
-    Keyboard keys(2, 10);
+    loadTemplate(keyTable, "0 0 0 0  1  129 154 9  4 4  0  0  0");
+    Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
     EXPECT_EQ(script::row(12), rowOf({{7, "\x9a"}}));
     keys.lightKey(129);
