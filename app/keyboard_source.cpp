@@ -38,6 +38,17 @@ bool readTemplateFile(const std::string& name, KeyTable& keyTable) {
 
 }  // namespace
 
+KeyboardSource namedKeyboard(const std::string& argument, const std::string& dataFolder) {
+    if (argument.find('/') != std::string::npos || argument.ends_with(".key")) return KeyboardSource::file(argument);
+    std::error_code error;
+    std::string bundled = argument + ".key";
+    if (std::filesystem::is_regular_file(bundled, error)) return KeyboardSource::file(bundled);
+    std::string installed = (std::filesystem::path(dataFolder) / bundled).string();
+    if (!dataFolder.empty() && std::filesystem::is_regular_file(installed, error)) return KeyboardSource::file(installed);
+    if (std::filesystem::exists(argument, error) || !parseLayoutName(argument)) return KeyboardSource::file(argument);
+    return KeyboardSource::keymap(argument);
+}
+
 KeyboardSource defaultKeyboard(const std::string& dataFolder, const char* defaultLayout, const char* defaultVariant,
                                const char* settingsPath) {
     std::error_code error;

@@ -21,6 +21,11 @@ struct KeyboardSource {
     bool operator==(const KeyboardSource&) const = default;
 };
 
+// A keyboard argument: a template file when it holds a '/' or ends in ".key"; else NAME.key from
+// the current folder or the installed data (the bundled uk and us); else a file of exactly that
+// name; else a layout of the system's keymap ("de", "us(dvorak)").
+KeyboardSource namedKeyboard(const std::string& argument, const std::string& dataFolder);
+
 // No keyboard argument: uk.key of the current folder, else the system's own layout (the XKB
 // environment, else the keyboard settings file at settingsPath), else the installed uk.key.
 KeyboardSource defaultKeyboard(const std::string& dataFolder, const char* defaultLayout, const char* defaultVariant,

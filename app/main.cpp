@@ -4,10 +4,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/data_files.h"
+#include "app/keyboard_source.h"
 #include "app/tutor.h"
 #include "app/version.h"
 #include "console/console.h"
@@ -35,11 +37,14 @@ int main(int argc, char** argv) {
     const std::string dataFolder = zu::installedDataFolder();
     const std::string sample = zu::dataFileName(line.sampleFileName, line.named(1), dataFolder);
     const std::string course = zu::dataFileName(line.courseFileName, line.named(2), dataFolder);
-    const std::string keyTemplate = zu::dataFileName(line.keyTemplateFileName, line.named(3), dataFolder);
+    const zu::KeyboardSource keyboard =
+        line.named(3) ? zu::namedKeyboard(line.keyTemplateFileName, dataFolder)
+                      : zu::defaultKeyboard(dataFolder, std::getenv("XKB_DEFAULT_LAYOUT"),
+                                            std::getenv("XKB_DEFAULT_VARIANT"), "/etc/default/keyboard");
     zu::terminal::TerminalDevice device;
     device.open();
     zu::Console console(device);
-    zu::Tutor tutor(console, {sample, course, keyTemplate, line.recordFileName}, line.displayMode);
+    zu::Tutor tutor(console, {sample, course, keyboard, line.recordFileName}, line.displayMode);
     tutor.startUp();
     device.close();
     return 0;

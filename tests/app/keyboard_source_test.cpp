@@ -65,6 +65,43 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{"UnusableSettings", false, nullptr, nullptr, "XKBLAYOUT=\"../../x\"\n", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+enum class Where { nowhere, currentFolder, dataFolder };
+
+struct NamedCase {
+    const char* name;
+    const char* argument;
+    const char* file;  // a file made for the case, or nullptr
+    Where where;
+    KeyboardSource expected;  // a file name in the data folder starts with "data/"
+};
+
+void PrintTo(const NamedCase& c, std::ostream* out) { *out << c.name; }
+
+class NamedKeyboard : public KeyboardSourceTest, public ::testing::WithParamInterface<NamedCase> {};
+
+TEST_P(NamedKeyboard, FileThenBundledTemplateThenLayout) {
+    const NamedCase& c = GetParam();
+    if (c.where == Where::currentFolder) folder.write(c.file, oneKeyTemplate);
+    if (c.where == Where::dataFolder) folder.write(std::string("data/") + c.file, oneKeyTemplate);
+    KeyboardSource expected = c.expected;
+    if (expected.name.starts_with("data/")) expected.name = folder.path() + "/" + expected.name;
+    EXPECT_EQ(namedKeyboard(c.argument, data()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NamedKeyboard,
+    ::testing::Values(
+        NamedCase{"PathIsAFile", "keys/de", nullptr, Where::nowhere, KeyboardSource::file("keys/de")},
+        NamedCase{"KeySuffixIsAFile", "de.key", nullptr, Where::nowhere, KeyboardSource::file("de.key")},
+        NamedCase{"BundledFromTheCurrentFolder", "us", "us.key", Where::currentFolder, KeyboardSource::file("us.key")},
+        NamedCase{"BundledFromTheDataFolder", "us", "us.key", Where::dataFolder, KeyboardSource::file("data/us.key")},
+        NamedCase{"TemplateOfALayoutsName", "de", "de.key", Where::currentFolder, KeyboardSource::file("de.key")},
+        NamedCase{"FileOfExactlyThatName", "mykeys", "mykeys", Where::currentFolder, KeyboardSource::file("mykeys")},
+        NamedCase{"Layout", "de", nullptr, Where::nowhere, KeyboardSource::keymap("de")},
+        NamedCase{"LayoutWithVariant", "us(dvorak)", nullptr, Where::nowhere, KeyboardSource::keymap("us(dvorak)")},
+        NamedCase{"NeitherFileNorLayout", "de,us", nullptr, Where::nowhere, KeyboardSource::file("de,us")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(KeyboardSourceTest, SettingsThatAreAFolderCountAsNone) {
     install();
     std::filesystem::create_directory(folder.path() + "/keyboard");

@@ -25,7 +25,7 @@ protected:
     }
 
     void runMenu(std::int16_t mode = 0) {
-        Tutor tutor(session.console, {"zu.txt", "zucourse.txt", "uk.key", "zu.rec"}, mode);
+        Tutor tutor(session.console, {"zu.txt", "zucourse.txt", KeyboardSource::file("uk.key"), "zu.rec"}, mode);
         tutor.mainMenu();
         EXPECT_TRUE(script::queueEmpty());
     }
