@@ -63,7 +63,7 @@ class Figure:
 FIGURES = [
     Figure("startup_first", "exec → invitation first seen (ms)", None, 1),
     Figure("startup_drawn", "exec → invitation fully drawn (ms)", 10, 1),
-    Figure("keymap_startup_first", "exec → invitation first seen, keyboard de from the keymap (ms)", None, 1),
+    Figure("keymap_invitation_cost", "exec → invitation first seen: de from the keymap over uk.key (ms)", 1, 1),
     Figure("intro_keyboard", "exec → intro keyboard drawn, uk.key (ms)", None, 1),
     Figure("keymap_intro_keyboard", "exec → intro keyboard drawn, de from the keymap (ms)", None, 1),
     Figure("keymap_keyboard_cost", "intro keyboard drawn: de from the keymap over uk.key (ms)", 15, 1),
@@ -140,17 +140,19 @@ def intro_moments(binary, folder, memory, args=()):
 
 
 def measure_keymap_start(binary, folder, results, memory):
-    """The intro on the bundled template and on a layout of the system's keymap, one run each."""
-    _, bundled = intro_moments(binary, folder, memory)
-    invitation, generated = intro_moments(binary, folder, memory, KEYMAP_ARGUMENTS)
-    for key, value in (("intro_keyboard", bundled), ("keymap_startup_first", invitation),
-                       ("keymap_intro_keyboard", generated)):
+    """The intro on the bundled template and on a layout of the system's keymap, one start each, so
+    that each difference compares two starts made side by side."""
+    bundled = intro_moments(binary, folder, memory)
+    generated = intro_moments(binary, folder, memory, KEYMAP_ARGUMENTS)
+    figures = [("intro_keyboard", bundled[1]), ("keymap_intro_keyboard", generated[1])]
+    for key, at in (("keymap_invitation_cost", 0), ("keymap_keyboard_cost", 1)):
+        both = bundled[at] is not None and generated[at] is not None
+        figures.append((key, generated[at] - bundled[at] if both else None))
+    for key, value in figures:
         if value is None:
             results.miss(key, NOT_REACHED)
         else:
             results.add(key, value)
-    if bundled is not None and generated is not None:
-        results.add("keymap_keyboard_cost", generated - bundled)
 
 
 def finish(session, memory):
