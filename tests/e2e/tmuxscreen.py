@@ -106,6 +106,9 @@ class Session:
             environment.append("TERM")
         else:
             environment.append("TERM=" + term)
+        # What zu keeps between runs stays in the session's folder, never in the home folder.
+        environment.append("XDG_DATA_HOME=" + os.path.join(self.folder, ".data"))
+        environment.append("XDG_STATE_HOME=" + os.path.join(self.folder, ".state"))
         for key, value in (env or {}).items():
             environment.append("%s=%s" % (key, value))
         self.tmux("new-session", "-d", "-x", str(width), "-y", str(height),

@@ -65,7 +65,7 @@ if [ $bundled = yes ]; then
   empty="$scratch/empty"
   mkdir "$empty"
   tmux -L "$socket" -f /dev/null new-session -d -s zu -x 80 -y 25 -c "$empty" \
-    "TERM=xterm-256color '$prefix/bin/zu'; echo \$? >'$scratch/status'"
+    "TERM=xterm-256color XDG_DATA_HOME='$scratch/data' XDG_STATE_HOME='$scratch/state' '$prefix/bin/zu'; echo \$? >'$scratch/status'"
   wait_for "Press any key ..."
   tmux -L "$socket" send-keys -t zu Space
   wait_for "The total time you spent on practice was:"
