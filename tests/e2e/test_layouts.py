@@ -22,11 +22,6 @@ FINGER_COLOURS = {"left little": 12, "left ring": 14, "left middle": 10, "left i
                   "right index": 13, "right middle": 15, "right ring": 3, "right little": 6}
 
 
-def keymap_built_in():
-    """Whether this zu reads the system's keymaps: it draws a layout no bundled template holds."""
-    return os.path.isdir("/usr/share/X11/xkb/symbols")
-
-
 def row_of(pieces, bars=()):
     row = [" "] * 80
     for x, text in pieces:
@@ -54,7 +49,7 @@ DVORAK_ROWS = {
 }
 
 
-@unittest.skipUnless(keymap_built_in(), "the system has no XKB data")
+@unittest.skipUnless(e2e.SYSTEM_KEYMAPS, "built without libxkbcommon")
 class Layouts(e2e.ZuTestCase):
     def intro(self, keyboard=None, files=FILES, env=None):
         args = ("zu.txt", "zucourse.txt", keyboard) if keyboard else ()
@@ -124,6 +119,14 @@ class Layouts(e2e.ZuTestCase):
                 s = self.session(FILES, args=("zu.txt", "zucourse.txt", name), env=env)
                 self.assertEqual(s.status(), 1)
                 self.assertTrue(s.wait_for("Error: %s can not open keyboard template --Quit now" % name))
+
+
+@unittest.skipIf(e2e.SYSTEM_KEYMAPS, "built with libxkbcommon")
+class LayoutsWithoutKeymaps(e2e.ZuTestCase):
+    def test_a_layout_gives_the_template_error_naming_it(self):
+        s = self.session(FILES, args=("zu.txt", "zucourse.txt", "de"))
+        self.assertEqual(s.status(), 1)
+        self.assertTrue(s.wait_for("Error: de can not open keyboard template --Quit now"))
 
 
 if __name__ == "__main__":
