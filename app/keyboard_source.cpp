@@ -20,15 +20,6 @@ namespace {
 constexpr const char* defaultTemplate = "uk.key";
 constexpr std::size_t settingsLimit = 64 * 1024;
 
-std::string settingsText(const char* path) {
-    std::ifstream in;
-    if (!path || !openRegularFile(in, path)) return {};
-    std::string text(settingsLimit, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(std::size_t(in.gcount()));
-    return text;
-}
-
 bool readTemplateFile(const std::string& name, KeyTable& keyTable) {
     std::ifstream in;
     if (!openRegularFile(in, name.c_str())) return false;
@@ -39,13 +30,8 @@ bool readTemplateFile(const std::string& name, KeyTable& keyTable) {
 }  // namespace
 
 KeyboardSource namedKeyboard(const std::string& argument, const std::string& dataFolder) {
-    if (argument.find('/') != std::string::npos || argument.ends_with(".key")) return KeyboardSource::file(argument);
-    std::error_code error;
-    std::string bundled = argument + ".key";
-    if (std::filesystem::is_regular_file(bundled, error)) return KeyboardSource::file(bundled);
-    std::string installed = (std::filesystem::path(dataFolder) / bundled).string();
-    if (!dataFolder.empty() && std::filesystem::is_regular_file(installed, error)) return KeyboardSource::file(installed);
-    if (std::filesystem::exists(argument, error) || !parseLayoutName(argument)) return KeyboardSource::file(argument);
+    std::string file = keyboardTemplateFile(argument, true, dataFolder);
+    if (isTemplateFileName(file)) return KeyboardSource::file(file);
     return KeyboardSource::keymap(argument);
 }
 
@@ -54,7 +40,8 @@ KeyboardSource defaultKeyboard(const std::string& dataFolder, const char* defaul
     std::error_code error;
     std::string installed = dataFileName(defaultTemplate, false, dataFolder);
     if (std::filesystem::exists(defaultTemplate, error) || !systemKeymapsBuiltIn()) return KeyboardSource::file(installed);
-    std::optional<LayoutName> own = systemLayout(defaultLayout, defaultVariant, settingsText(settingsPath));
+    std::string settings = settingsPath ? readFileStart(settingsPath, settingsLimit).value_or("") : "";
+    std::optional<LayoutName> own = systemLayout(defaultLayout, defaultVariant, settings);
     if (!own) return KeyboardSource::file(installed);
     return KeyboardSource::keymap(layoutNameText(*own), installed);
 }

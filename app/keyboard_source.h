@@ -9,21 +9,26 @@ namespace zu {
 
 class KeyTable;
 
-struct KeyboardSource {
-    std::string name;          // the file, or the layout as XKB writes it; the template error names it
-    bool layout = false;
-    std::string fallbackFile;  // for the system's own layout: the template read when it cannot be built
-
+class KeyboardSource {
+public:
     static KeyboardSource file(std::string name) { return {std::move(name), false, {}}; }
     static KeyboardSource keymap(std::string layout, std::string fallback = {}) {
         return {std::move(layout), true, std::move(fallback)};
     }
     bool operator==(const KeyboardSource&) const = default;
+
+    std::string name;          // the file, or the layout as XKB writes it; the template error names it
+    bool layout = false;
+    std::string fallbackFile;  // for the system's own layout: the template read when it cannot be built
+
+private:
+    // Only through file() and keymap(): a brace list could take a file name for a whole source.
+    KeyboardSource(std::string name, bool layout, std::string fallback)
+        : name(std::move(name)), layout(layout), fallbackFile(std::move(fallback)) {}
 };
 
-// A keyboard argument: a template file when it holds a '/' or ends in ".key"; else NAME.key from
-// the current folder or the installed data (the bundled uk and us); else a file of exactly that
-// name; else a layout of the system's keymap ("de", "us(dvorak)").
+// A keyboard argument: a template file or a bundled keyboard as keyboardTemplateFile finds them;
+// any other name a layout of the system's keymap ("de", "us(dvorak)").
 KeyboardSource namedKeyboard(const std::string& argument, const std::string& dataFolder);
 
 // No keyboard argument: uk.key of the current folder, else the system's own layout (the XKB

@@ -79,7 +79,7 @@ void PrintTo(const NamedCase& c, std::ostream* out) { *out << c.name; }
 
 class NamedKeyboard : public KeyboardSourceTest, public ::testing::WithParamInterface<NamedCase> {};
 
-TEST_P(NamedKeyboard, FileThenBundledTemplateThenLayout) {
+TEST_P(NamedKeyboard, TemplateFileThenBundledKeyboardThenLayout) {
     const NamedCase& c = GetParam();
     if (c.where == Where::currentFolder) folder.write(c.file, oneKeyTemplate);
     if (c.where == Where::dataFolder) folder.write(std::string("data/") + c.file, oneKeyTemplate);
@@ -96,10 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         NamedCase{"BundledFromTheCurrentFolder", "us", "us.key", Where::currentFolder, KeyboardSource::file("us.key")},
         NamedCase{"BundledFromTheDataFolder", "us", "us.key", Where::dataFolder, KeyboardSource::file("data/us.key")},
         NamedCase{"TemplateOfALayoutsName", "de", "de.key", Where::currentFolder, KeyboardSource::file("de.key")},
-        NamedCase{"FileOfExactlyThatName", "mykeys", "mykeys", Where::currentFolder, KeyboardSource::file("mykeys")},
+        NamedCase{"FileOfALayoutsNameIsNoTemplate", "de", "de", Where::currentFolder, KeyboardSource::keymap("de")},
         NamedCase{"Layout", "de", nullptr, Where::nowhere, KeyboardSource::keymap("de")},
         NamedCase{"LayoutWithVariant", "us(dvorak)", nullptr, Where::nowhere, KeyboardSource::keymap("us(dvorak)")},
-        NamedCase{"NeitherFileNorLayout", "de,us", nullptr, Where::nowhere, KeyboardSource::file("de,us")}),
+        NamedCase{"NeitherFileNorLayoutIsTriedAsALayout", "de,us", nullptr, Where::nowhere,
+                  KeyboardSource::keymap("de,us")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardSourceTest, SettingsThatAreAFolderCountAsNone) {
@@ -163,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnbuiltLayout,
     ::testing::Values(UnbuiltCase{"UnknownLayoutAsked", KeyboardSource::keymap("xx"), true, false, "xx"},
                       UnbuiltCase{"UnknownVariantAsked", KeyboardSource::keymap("us(nonexistent)"), true, false, "us(nonexistent)"},
+                      UnbuiltCase{"NoLayoutName", KeyboardSource::keymap("de,us"), true, false, "de,us"},
                       UnbuiltCase{"SystemsLayoutUnknown", KeyboardSource::keymap("xx", "fallback"), true, true, ""},
                       UnbuiltCase{"SystemsLayoutUnknownAndNoTemplate", KeyboardSource::keymap("xx", "fallback"), false, false, "installed"}),
     [](const auto& info) { return std::string(info.param.name); });

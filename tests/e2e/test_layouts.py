@@ -1,8 +1,10 @@
 """Keyboards from the system's keymap in the real terminal: the German and Dvorak boards drawn by the
 intro, a German line typed with the keys a German keyboard sends, the system's own layout taken
-when no argument names one, and the template error for layouts that are not there."""
+when no argument names one, the template error for layouts that are not there, and the list of
+the system's layouts."""
 
 import os
+import subprocess
 import time
 import unittest
 
@@ -52,7 +54,7 @@ DVORAK_ROWS = {
 @unittest.skipUnless(e2e.SYSTEM_KEYMAPS, "built without libxkbcommon")
 class Layouts(e2e.ZuTestCase):
     def intro(self, keyboard=None, files=FILES, env=None):
-        args = ("zu.txt", "zucourse.txt", keyboard) if keyboard else ()
+        args = ("-k", keyboard) if keyboard else ()
         s = self.session(files, args=args, env=env)
         self.assertTrue(s.wait_for(" abcdefghijklmnopqrstuvwxyz", timeout=10), "\n".join(s.plain()))
         return s
@@ -61,6 +63,9 @@ class Layouts(e2e.ZuTestCase):
         s = self.intro("de")
         for y, expected in GERMAN_ROWS.items():
             self.assertEqual(s.row(y), expected, "screen row %d" % y)
+        positional = self.session(FILES, args=("zu.txt", "zucourse.txt", "de"))
+        self.assertTrue(positional.wait_for(" abcdefghijklmnopqrstuvwxyz", timeout=10))
+        self.assertEqual(positional.row(16), GERMAN_ROWS[16])
         rows = s.capture()
         self.assertEqual(rows[15][39].fg, FINGER_COLOURS["right index"], "Z")
         self.assertEqual(rows[15][64].fg, FINGER_COLOURS["right little"], "Ü")
@@ -77,10 +82,9 @@ class Layouts(e2e.ZuTestCase):
         self.assertEqual(rows[17][51].fg, FINGER_COLOURS["right middle"], "T")
 
     def test_german_line_typed_with_the_keys_a_german_keyboard_sends(self):
-        with open(os.path.join(FIXTURES, "german.txt"), encoding="utf-8") as f:
-            self.assertIn(GERMAN_LINE + "\n", f.read())
-        s = self.session(dict(FILES, **{"zu.txt": GERMAN_LINE.encode("cp437") + b"\n"}),
-                         args=("zu.txt", "zucourse.txt", "de"), env={"LANG": "C.UTF-8"})
+        with open(os.path.join(FIXTURES, "german.txt"), "rb") as f:
+            line = next(line for line in f if line.startswith(GERMAN_LINE.encode("utf-8")))
+        s = self.session(dict(FILES, **{"zu.txt": line}), args=("-k", "de"), env={"LANG": "C.UTF-8"})
         self.to_menu(s)
         s.keys("3")
         self.assertTrue(s.wait_for("Sentence Practice"))
@@ -116,15 +120,42 @@ class Layouts(e2e.ZuTestCase):
         for name, root in cases:
             with self.subTest(name=name, root=root):
                 env = {"XKB_CONFIG_ROOT": root} if root else None
-                s = self.session(FILES, args=("zu.txt", "zucourse.txt", name), env=env)
+                s = self.session(FILES, args=("-k", name), env=env)
                 self.assertEqual(s.status(), 1)
                 self.assertTrue(s.wait_for("Error: %s can not open keyboard template --Quit now" % name))
+
+
+def list_layouts(env=None):
+    return subprocess.run([e2e.ZU, "--list-layouts"], stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                          timeout=10, env=dict(os.environ, **(env or {})))
+
+
+@unittest.skipUnless(e2e.SYSTEM_KEYMAPS, "built without libxkbcommon")
+class ListLayouts(unittest.TestCase):
+    def test_each_layout_then_its_variants_with_their_descriptions(self):
+        result = list_layouts()
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        lines = result.stdout.splitlines()
+        names = [line.split()[0] for line in lines]
+        for name in ("gb", "de", "fr", "es", "se", "us(dvorak)", "us(colemak)"):
+            self.assertIn(name, names)
+        self.assertLess(names.index("us"), names.index("us(dvorak)"))
+        self.assertEqual(len(names), len(set(names)))
+        german = lines[names.index("de")]
+        self.assertRegex(german, r"^de +German$")
+        column = len(german) - len("German")
+        self.assertTrue(all(len(line) > column and line[column - 1] == " " != line[column] for line in lines))
+
+    def test_without_the_xkb_data_it_says_what_it_could_not_read(self):
+        result = list_layouts({"XKB_CONFIG_ROOT": "/nonexistent/xkb"})
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertEqual(result.stderr, "zu: cannot read the list of keyboard layouts /nonexistent/xkb/rules/evdev.lst\n")
 
 
 @unittest.skipIf(e2e.SYSTEM_KEYMAPS, "built with libxkbcommon")
 class LayoutsWithoutKeymaps(e2e.ZuTestCase):
     def test_a_layout_gives_the_template_error_naming_it(self):
-        s = self.session(FILES, args=("zu.txt", "zucourse.txt", "de"))
+        s = self.session(FILES, args=("-k", "de"))
         self.assertEqual(s.status(), 1)
         self.assertTrue(s.wait_for("Error: de can not open keyboard template --Quit now"))
 
