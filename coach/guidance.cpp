@@ -1,0 +1,27 @@
+// The decision only; holding the guidance back while waiting for a key is the drill's key loop.
+#include "coach/guidance.h"
+
+#include <cmath>
+
+#include "coach/letters_in_play.h"
+
+namespace zu::coach {
+
+std::optional<Guide> guideNamed(std::string_view name) {
+    if (name == "always") return Guide::always;
+    if (name == "fade") return Guide::fade;
+    if (name == "never") return Guide::never;
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> guidanceAfterMs(Guide guide, double confidence, std::optional<double> ownMs, bool missed) {
+    switch (guide) {
+        case Guide::always: return 0;
+        case Guide::never: return std::nullopt;
+        case Guide::fade: break;
+    }
+    if (missed || confidence < unlockConfidence || !ownMs) return 0;
+    return std::uint32_t(std::ceil(hesitationFactor * *ownMs));
+}
+
+}  // namespace zu::coach
