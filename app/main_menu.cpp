@@ -1,14 +1,19 @@
-// The main menu: data files opened, one object per practice mode, the menu loop and Exit with the
-// record and the run-time report. While it runs, a lost terminal saves the record as Exit would.
-#include <fstream>
+// The main menu: data files opened, one object per practice mode, the menu loop with its table of
+// keys and what they lead to, and Exit with the record and the run-time report. While it runs, a
+// lost terminal saves the record as Exit would.
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/data_files.h"
 #include "app/file_choice.h"
 #include "app/help_screen.h"
 #include "app/menu_screen.h"
-#include "app/open_file.h"
 #include "app/record_file.h"
+#include "app/text_file.h"
 #include "app/time_report.h"
 #include "app/tutor.h"
 #include "console/console.h"
@@ -24,6 +29,10 @@
 namespace zu {
 namespace {
 
+// The two modes on the sample file say so in words of their own when there is none.
+constexpr const char* noSampleForSentences = "Sorry, can not find the sample file, please select file.";
+constexpr const char* noSampleForText = "Sorry, can not find sample file, please select file.";
+
 void showYellowMessage(Console& console, int x, int y, const char* text) {
     console.setColour(14);
     console.moveTo(x, y);
@@ -32,32 +41,59 @@ void showYellowMessage(Console& console, int x, int y, const char* text) {
 
 class MenuSession {
 public:
-    explicit MenuSession(Tutor& tutor) : tutor(tutor), console(tutor.console()) {}
+    explicit MenuSession(Tutor& tutor);
     void run();
-    // Interactive: at Exit, where a failed write is shown and a key awaited.
-    void saveRecord(bool interactive);
 
 private:
+    // What a menu key leads to: a mode to practise, or one of the menu's own items.
+    struct Item {
+        std::string_view keys;
+        std::function<void()> act;
+    };
+
     bool openFiles();
     void buildModes();
     void loop();
-    void act(Choice chosen);
+    const Item* itemFor(int key) const;
+    void practise(Mode& mode);
+    void practiseOnSample(Mode* mode, const char* missingSample);
+    void playGame();
+    void help();
+    void exit();
+    // Interactive: at Exit, where a failed write is shown and a key awaited.
+    void saveRecord(bool interactive);
     void collectSeconds();
     void leave();
 
     Tutor& tutor;
     Console& console;
     SampleFiles samples;
-    std::ifstream course;
-    std::ifstream game;
+    TextFile course;
+    TextFile game;
     std::unique_ptr<LetterPractice> letter;
     std::unique_ptr<CoursePractice> courseMode;
     std::unique_ptr<Game> gameMode;
+    std::vector<Item> items;
+    bool leaving = false;
 };
 
+MenuSession::MenuSession(Tutor& tutor)
+    : tutor(tutor),
+      console(tutor.console()),
+      items{
+          {"1Cc", [this] { practise(*courseMode); }},
+          {"2Ll", [this] { practise(*letter); }},
+          {"3Ss", [this] { practiseOnSample(samples.sentence.get(), noSampleForSentences); }},
+          {"4Tt", [this] { practiseOnSample(samples.text.get(), noSampleForText); }},
+          {"5Ff", [this] { chooseSampleFile(this->tutor, samples); }},
+          {"6Gg", [this] { playGame(); }},
+          {"7Hh", [this] { help(); }},
+          {"0Ee\x1b", [this] { exit(); }},
+      } {}
+
 bool MenuSession::openFiles() {
-    copyString(samples.activeSampleName, tutor.files().sample.c_str());
-    if (openRegularFile(samples.stream, samples.activeSampleName)) {
+    samples.activeSampleName = tutor.files().sample;
+    if (samples.stream.open(samples.activeSampleName.c_str())) {
         samples.sampleOpen = true;
     } else {
         console.moveTo(10, 10);
@@ -66,7 +102,7 @@ bool MenuSession::openFiles() {
         console.writeString(" text can not open.");
         getKey(console);
     }
-    if (!openRegularFile(course, tutor.files().course.c_str())) {
+    if (!course.open(tutor.files().course.c_str())) {
         console.moveTo(10, 10);
         console.writeString("Error: ");
         console.writeString(tutor.files().course);
@@ -74,7 +110,7 @@ bool MenuSession::openFiles() {
         getKey(console);
         return false;
     }
-    if (!openRegularFile(game, gameTextFileName().c_str())) {
+    if (!game.open(gameTextFileName().c_str())) {
         console.moveTo(10, 10);
         console.writeString("Error: game text can not open.");
         getKey(console);
@@ -94,12 +130,42 @@ void MenuSession::buildModes() {
     gameMode = std::make_unique<Game>(console, tutor.random(), tutor.gameRun(), game);
 }
 
+void MenuSession::practise(Mode& mode) {
+    mode.run();
+    tutor.runPracticeSeconds() += mode.elapsedSeconds();
+}
+
+void MenuSession::practiseOnSample(Mode* mode, const char* missingSample) {
+    if (!samples.sampleOpen) {
+        showYellowMessage(console, 15, 20, missingSample);
+        getKey(console);
+        return;
+    }
+    practise(*mode);
+}
+
+void MenuSession::playGame() {
+    if (!gameEnabled(tutor.displayMode())) return;
+    practise(*gameMode);
+    console.setBackground(backgroundFor(tutor.displayMode()));
+}
+
+void MenuSession::help() {
+    showHelp(console);
+    getKey(console);
+}
+
+void MenuSession::exit() {
+    console.setLostTerminalHook(nullptr);
+    saveRecord(true);
+    leaving = true;
+}
+
 // Seconds a mode gathered and has not handed over yet: only a run cut off by a lost terminal.
 void MenuSession::collectSeconds() {
-    if (letter) tutor.runPracticeSeconds() += letter->elapsedSeconds();
-    if (samples.sentence) tutor.runPracticeSeconds() += samples.sentence->elapsedSeconds();
-    if (samples.text) tutor.runPracticeSeconds() += samples.text->elapsedSeconds();
-    if (courseMode) tutor.runPracticeSeconds() += courseMode->elapsedSeconds();
+    for (Mode* mode : std::initializer_list<Mode*>{letter.get(), samples.sentence.get(), samples.text.get(),
+                                                   courseMode.get(), gameMode.get()})
+        if (mode) tutor.runPracticeSeconds() += mode->elapsedSeconds();
 }
 
 void MenuSession::saveRecord(bool interactive) {
@@ -107,7 +173,10 @@ void MenuSession::saveRecord(bool interactive) {
     PracticeRecord& record = tutor.record();
     record.totalPracticeSeconds += tutor.runPracticeSeconds();
     if (courseMode) record.courseLine = courseMode->currentLine();
-    if (!writeRecord(tutor.files().record.c_str(), record) && interactive) {
+    RecordWritten written = writeRecord(tutor.files().record.c_str(), record);
+    if (written) return;
+    console.reportFailure("zu: cannot write the record " + tutor.files().record + ": " + std::strerror(written.error));
+    if (interactive) {
         console.moveTo(1, 1);
         console.writeString("Error: can not write record file.");
         getKey(console);
@@ -130,68 +199,24 @@ void MenuSession::run() {
     leave();
 }
 
+const MenuSession::Item* MenuSession::itemFor(int key) const {
+    for (const Item& item : items)
+        for (char c : item.keys)
+            if (std::uint8_t(c) == key) return &item;
+    return nullptr;
+}
+
 void MenuSession::loop() {
-    for (;;) {
+    while (!leaving) {
         drawMenu(console, gameEnabled(tutor.displayMode()));
         int key = getKey(console);
         console.clearScreen();
-        Choice chosen = choiceFor(key);
-        if (chosen == Choice::exit) {
-            console.setLostTerminalHook(nullptr);
-            saveRecord(true);
-            return;
-        }
-        act(chosen);
-    }
-}
-
-void MenuSession::act(Choice chosen) {
-    switch (chosen) {
-        case Choice::course:
-            courseMode->loadLines();
-            courseMode->run();
-            tutor.runPracticeSeconds() += courseMode->elapsedSeconds();
-            break;
-        case Choice::letter:
-            letter->run();
-            tutor.runPracticeSeconds() += letter->elapsedSeconds();
-            break;
-        case Choice::file: chooseSampleFile(tutor, samples); break;
-        case Choice::game:
-            if (gameEnabled(tutor.displayMode())) {
-                gameMode->play();
-                console.setBackground(backgroundFor(tutor.displayMode()));
-            }
-            break;
-        case Choice::help:
-            showHelp(console);
-            getKey(console);
-            break;
-        case Choice::sentence:
-            if (!samples.sampleOpen) {
-                showYellowMessage(console, 15, 20, "Sorry, can not find the sample file, please select file.");
-                getKey(console);
-                break;
-            }
-            samples.sentence->loadLines();
-            samples.sentence->run();
-            tutor.runPracticeSeconds() += samples.sentence->elapsedSeconds();
-            break;
-        case Choice::text:
-            if (!samples.sampleOpen) {
-                showYellowMessage(console, 15, 20, "Sorry, can not find sample file, please select file.");
-                getKey(console);
-                break;
-            }
-            samples.text->loadLines();
-            samples.text->run();
-            tutor.runPracticeSeconds() += samples.text->elapsedSeconds();
-            break;
-        case Choice::none:
+        if (const Item* item = itemFor(key)) {
+            item->act();
+        } else {
             showYellowMessage(console, 14, 20, "Please press number 0-7 or press initial letter in the menu.");
             getKey(console);
-            break;
-        default: break;
+        }
     }
 }
 

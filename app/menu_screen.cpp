@@ -1,30 +1,11 @@
-// The items as three pieces each (digit, blank and initial, rest of the word) and the key table.
+// The items as three pieces each: digit, blank and initial, rest of the word.
 #include "app/menu_screen.h"
-
-#include <cstdint>
 
 #include "console/console.h"
 #include "console/draw.h"
 
 namespace zu {
 namespace {
-
-constexpr int keyEsc = 27;
-
-struct MenuKey {
-    char key;
-    Choice chosen;
-};
-
-constexpr MenuKey menuKeys[] = {
-    {'1', Choice::course},   {'C', Choice::course},   {'c', Choice::course},   {'2', Choice::letter},
-    {'L', Choice::letter},   {'l', Choice::letter},   {'3', Choice::sentence}, {'S', Choice::sentence},
-    {'s', Choice::sentence}, {'4', Choice::text},     {'T', Choice::text},     {'t', Choice::text},
-    {'5', Choice::file},     {'F', Choice::file},     {'f', Choice::file},     {'6', Choice::game},
-    {'G', Choice::game},     {'g', Choice::game},     {'7', Choice::help},     {'H', Choice::help},
-    {'h', Choice::help},     {'0', Choice::exit},     {'E', Choice::exit},     {'e', Choice::exit},
-    {char(keyEsc), Choice::exit},
-};
 
 struct MenuItem {
     int row;
@@ -40,12 +21,6 @@ constexpr MenuItem menuItems[] = {
 };
 
 }  // namespace
-
-Choice choiceFor(int key) {
-    for (const MenuKey& k : menuKeys)
-        if (std::uint8_t(k.key) == key) return k.chosen;
-    return Choice::none;
-}
 
 void drawMenu(Console& console, bool gameOn) {
     console.clearScreen();

@@ -3,6 +3,7 @@
 # its budget (start-up, bytes a key, CPU and wake-ups at rest, peak memory) and printed as one table.
 import argparse
 import os
+import shlex
 import statistics
 import sys
 import tempfile
@@ -58,9 +59,11 @@ class Figure:
 FIGURES = [
     Figure("startup_first", "exec → invitation first seen (ms)", None, 1),
     Figure("startup_drawn", "exec → invitation fully drawn (ms)", 10, 1),
+    Figure("sentence_echo", "key → echo, sentence practice (ms)", None, 2),
     Figure("sentence_bytes", "bytes per key, sentence practice (keyboard + hands)", 150, 1),
     Figure("sentence_cpu", "CPU per key, sentence practice (µs)", None, 0),
     Figure("sentence_writes", "write calls per key, sentence practice", None, 1),
+    Figure("text_echo", "key → echo, text practice (ms)", None, 2),
     Figure("text_bytes", "bytes per key, text practice (echo only)", 25, 1),
     Figure("text_cpu", "CPU per key, text practice (µs)", None, 0),
     Figure("text_writes", "write calls per key, text practice", None, 1),
@@ -90,10 +93,10 @@ class Results:
         return statistics.median(values) if values else None
 
 
-def start(binary, folder, results, memory):
+def start(command, folder, results, memory):
     """zu from exec to its main menu; the session at the menu, or None."""
     forget_record(folder)
-    session = Session(binary, folder)
+    session = Session(command[0], folder, command[1:])
     first = session.wait_for(INVITATION, 5.0)
     if first is None:
         results.miss("startup_first", NOT_REACHED)
@@ -133,14 +136,17 @@ def window(session, seconds):
 
 
 def type_line(session, line):
-    """Types line at a steady pace; the bytes the program wrote after each key."""
-    counts = []
+    """Types line at a steady pace; the bytes the program wrote after each key, and the
+    milliseconds from each key to the first of them."""
+    counts, echoes = [], []
     due = time.monotonic()
     for ch in line:
         session.send(ch.encode())
         due += KEY_INTERVAL_S
         counts.append(session.pump(due))
-    return counts
+        if session.first_output is not None:
+            echoes.append((session.first_output - session.sent) * 1000.0)
+    return counts, echoes
 
 
 def measure_menu(session, results, seconds):
@@ -151,14 +157,14 @@ def measure_menu(session, results, seconds):
 
 def measure_typing(session, results, mode, choose):
     """Bytes, CPU and write calls a key while typing the sample line in mode (sentence or text)."""
-    keys = [f"{mode}_bytes", f"{mode}_cpu", f"{mode}_writes"]
+    keys = [f"{mode}_echo", f"{mode}_bytes", f"{mode}_cpu", f"{mode}_writes"]
     if not choose(session) or session.wait_for(SAMPLE_LINE, 2.0) is None:
         for key in keys:
             results.miss(key, NOT_REACHED)
         return
     session.settle(0.1)
     cpu, writes = session.cpu_ms(), session.write_calls()
-    counts = type_line(session, SAMPLE_LINE)
+    counts, echoes = type_line(session, SAMPLE_LINE)
     cpu, writes = session.cpu_ms() - cpu, session.write_calls() - writes
     # The line to type and the learner's copy of it.
     if session.screen.count(SAMPLE_LINE) < 2:
@@ -166,7 +172,9 @@ def measure_typing(session, results, mode, choose):
             results.miss(key, NOT_ECHOED)
         return
     typed = len(counts)
-    for key, value in zip(keys, (sum(counts), cpu * 1000.0, writes)):
+    if echoes:
+        results.add(keys[0], statistics.median(echoes))
+    for key, value in zip(keys[1:], (sum(counts), cpu * 1000.0, writes)):
         results.add(key, value / typed)
 
 
@@ -206,7 +214,7 @@ def measure_game(session, results, seconds):
     results.add("game_wakeups", wake_ups)
 
 
-def one_run(binary, folder, results, seconds):
+def one_run(command, folder, results, seconds):
     memory = []
     # Each measurement on a fresh start, so that none inherits another's state and every start is timed.
     measures = [
@@ -216,7 +224,7 @@ def one_run(binary, folder, results, seconds):
         lambda s: measure_game(s, results, seconds),
     ]
     for measure in measures:
-        session = start(binary, folder, results, memory)
+        session = start(command, folder, results, memory)
         if session is None:
             continue
         measure(session)
@@ -273,8 +281,10 @@ def print_table(binaries, results, window, out):
 def parse_arguments(argv):
     parser = argparse.ArgumentParser(description="Run zu on a pseudo-terminal and compare it with its budget.")
     which = parser.add_mutually_exclusive_group()
-    which.add_argument("--zu", default=os.path.join(SOURCE, "build", "zu"), help="the zu binary (default: build/zu)")
-    which.add_argument("--compare", nargs=2, metavar=("A", "B"), help="two zu binaries side by side")
+    which.add_argument("--zu", default=os.path.join(SOURCE, "build", "zu"),
+                       help="the zu binary, with options after it if any (default: build/zu)")
+    which.add_argument("--compare", nargs=2, metavar=("A", "B"),
+                       help="two zu binaries side by side, each with options after it if any")
     parser.add_argument("--runs", type=int, help="runs of each measurement; the median is shown (default 5)")
     parser.add_argument("--window", type=float, help="seconds of each idle window (default 10)")
     parser.add_argument("--quick", action="store_true", help="one run, 2 s idle windows: a smoke run")
@@ -287,13 +297,14 @@ def parse_arguments(argv):
 
 def main(argv):
     args = parse_arguments(argv)
-    paths = args.compare or [args.zu]
+    commands = [shlex.split(c) for c in (args.compare or [args.zu])]
     labels = ["A", "B"] if args.compare else ["zu"]
-    binaries = list(zip(labels, [os.path.abspath(p) for p in paths]))
-    for _, binary in binaries:
-        if not os.access(binary, os.X_OK):
-            print(f"bench: no executable {binary}", file=sys.stderr)
+    for command in commands:
+        command[0] = os.path.abspath(command[0])
+        if not os.access(command[0], os.X_OK):
+            print(f"bench: no executable {command[0]}", file=sys.stderr)
             return 2
+    binaries = list(zip(labels, [shlex.join(c) for c in commands]))
     results = {label: Results() for label, _ in binaries}
     with tempfile.TemporaryDirectory(prefix="zu-bench-") as folder:
         template = write_fixtures(folder, args.data)
@@ -301,7 +312,7 @@ def main(argv):
         for run in range(args.runs):
             for label, binary in binaries:
                 print(f"bench: run {run + 1}/{args.runs} of {binary}", file=sys.stderr)
-                one_run(binary, folder, results[label], args.window)
+                one_run(shlex.split(binary), folder, results[label], args.window)
     print_table(binaries, results, args.window, sys.stdout)
     return 0
 

@@ -16,7 +16,7 @@ COLUMNS, ROWS = 80, 25
 
 
 class Session:
-    def __init__(self, binary, folder):
+    def __init__(self, binary, folder, args=()):
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
         env = {
@@ -36,13 +36,15 @@ class Session:
         ]
         os.chdir(folder)
         self.started = time.monotonic()
-        pid = os.posix_spawn(binary, [binary], env, file_actions=actions, setsid=True)
+        pid = os.posix_spawn(binary, [binary] + list(args), env, file_actions=actions, setsid=True)
         os.close(slave)
         os.set_blocking(master, False)
         self.pid = pid
         self.fd = master
         self.screen = Screen(COLUMNS, ROWS)
         self.last_output = self.started
+        # The moment output first came after mark_first_output(); None until then.
+        self.first_output = None
         self.ended = False
 
     def since_start_ms(self, moment):
@@ -70,6 +72,8 @@ class Session:
                 self.ended = True
                 break
             self.last_output = time.monotonic()
+            if self.first_output is None:
+                self.first_output = self.last_output
             count += len(data)
             self.screen.feed(data)
         return count
@@ -92,6 +96,9 @@ class Session:
         return None
 
     def send(self, keys):
+        """Writes keys to zu; first_output is then the moment of the first output after them."""
+        self.first_output = None
+        self.sent = time.monotonic()
         os.write(self.fd, keys)
 
     def _task_files(self, name):

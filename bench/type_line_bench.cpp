@@ -20,13 +20,14 @@ constexpr const char* sampleLine = "the quick brown fox jumps over the lazy dog"
 class BenchLine final : public LinePractice {
 public:
     BenchLine(Console& console, const KeyTable& keys) : LinePractice(console, keys) {
-        std::strcpy(text, sampleLine);
+        text = sampleLine;
         board.drawKeys();
         hands.drawHands();
         showLine();
     }
+    void run() override {}
     void showTitle() override {}
-    std::int16_t nextLine() override { return 1; }
+    bool nextLine() override { return true; }
 };
 
 void BM_TypeLineKey(benchmark::State& state) {

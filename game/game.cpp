@@ -1,4 +1,4 @@
-// The games of one play() call: the difficulty question, the settings, the loop of timers and keys,
+// The games of one run: the difficulty question, the settings, the loop of timers and keys,
 // and the questions after a game.
 #include "game/game.h"
 
@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "console/input.h"
+#include "console/key_codes.h"
 #include "console/random.h"
 #include "game/chance.h"
 #include "game/fatal_error.h"
@@ -13,7 +14,6 @@
 namespace zu {
 namespace {
 
-constexpr int keyEsc = 27;
 constexpr int questionColour = 13, entryColour = 15, noticeColour = 14;
 constexpr int minDifficulty = 1, maxDifficulty = 10;
 constexpr std::int32_t startScore = 2000;
@@ -26,14 +26,14 @@ bool isYes(const KeyPress& press) { return press.code == 'y' || press.code == 'Y
 Game::Game(Console& console, Random& random, GameRun& run, std::istream& gameText)
     : console(console),
       random(random),
-      run(run),
+      gameRun(run),
       fallingWords([&console](const char* message) { console.endProgram(fatalStatus, fatalErrorReport(message)); }),
-      wordSource(random, run.lastPlacement, gameText),
+      wordSource(random, gameRun.lastPlacement, gameText),
       clock(console) {
     resetGame();
 }
 
-void Game::play() {
+void Game::run() {
     random.seed(console.wallSeconds());
     console.hideCursor();
     // Ground blocks go into the last cell of the screen.
@@ -140,10 +140,11 @@ int Game::runGame() {
 }
 
 void Game::waitForNextEvent() {
-    console.waitForKey(std::min(run.spawnTimer.msUntilDue(spawnPeriod), run.fallTimer.msUntilDue(fallPeriod)));
+    std::int32_t spawnIn = gameRun.spawnTimer.msUntilDue(spawnPeriod);
+    console.waitForKey(std::min(spawnIn, gameRun.fallTimer.msUntilDue(fallPeriod)));
 }
 
-bool Game::spawnDue(std::int32_t period) { return run.spawnTimer.due(period); }
-bool Game::fallDue(std::int32_t period) { return run.fallTimer.due(period); }
+bool Game::spawnDue(std::int32_t period) { return gameRun.spawnTimer.due(period); }
+bool Game::fallDue(std::int32_t period) { return gameRun.fallTimer.due(period); }
 
 }  // namespace zu

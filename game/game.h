@@ -1,4 +1,4 @@
-// The falling-words game: one play() runs games until the player declines another. The loop is in
+// The falling-words game: one run() plays games until the player declines another. The loop is in
 // game.cpp, ground and fall step in game_ground.cpp, keys in game_keys.cpp, texts in game_status.cpp.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include "game/game_run.h"
 #include "game/list.h"
 #include "game/word_source.h"
+#include "practice/mode.h"
 #include "practice/stopwatch.h"
 
 namespace zu {
@@ -17,16 +18,15 @@ inline constexpr int groundRows = 3;
 inline constexpr int groundColumns = 80;
 inline constexpr int groundTopRow = 23;  // screen row of ground row 0
 
-class Game {
+class Game final : public Mode {
 public:
     // The console, the generator and what the run keeps between plays are the run's; the stream
     // stays the caller's.
     Game(Console& console, Random& random, GameRun& run, std::istream& gameText);
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
     // Leaves a black screen with the cursor shown.
-    void play();
+    void run() override;
+    // The game's time is not practice time.
+    std::uint32_t elapsedSeconds() override { return 0; }
 
 private:
     friend struct GameTestAccess;
@@ -64,7 +64,7 @@ private:
 
     Console& console;
     Random& random;
-    GameRun& run;
+    GameRun& gameRun;
     std::int16_t difficulty = 3;
     List<FallingWord> fallingWords;
     WordSource wordSource;

@@ -36,7 +36,7 @@ void Game::makeGround() {
 // The turn advances once per word visited, so how often a word of speed 1 or 2 moves depends on
 // how many words are falling.
 void Game::fallStep() {
-    std::int16_t& turn = run.speedTurn;
+    std::int16_t& turn = gameRun.speedTurn;
     for (fallingWords.reset(); !fallingWords.atEnd(); fallingWords.advance()) {
         FallingWord& word = fallingWords.current();
         if (word.speed < turn)

@@ -4,11 +4,11 @@
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
+#include "console/key_codes.h"
 #include "practice/empty_sample.h"
 
 namespace zu {
 namespace {
-constexpr int keyEnter = 13, keyEsc = 27;
 constexpr int messageColour = 7, placeColour = 2;
 constexpr int promptColour = 3, endColour = 14, jumpColour = 10, numberColour = 15;
 constexpr int promptX = 4, placeY = 5, promptY = 6, noticeY = 9;
@@ -68,7 +68,7 @@ void CoursePractice::previousLine() {
     if (courseLine <= 0) ++courseLine;
 }
 
-std::int16_t CoursePractice::nextLine() {
+bool CoursePractice::nextLine() {
     console.setColour(promptColour);
     console.moveTo(promptX, promptY);
     console.writeString("What do you like?");
@@ -78,11 +78,11 @@ std::int16_t CoursePractice::nextLine() {
     console.writeString(" 'J' to jump, Enter to do the next, Esc to exit.");
     int key = getKey(console);
     clearPromptRows(console, promptY + 2);
-    if (key == keyEsc) return 0;
+    if (key == keyEsc) return false;
     for (const Command& c : commands)
         if (c.key == key) (this->*c.act)();
-    copyString(text, table.line(courseLine - 1));
-    return 1;
+    text = table.line(courseLine - 1);
+    return true;
 }
 
 void CoursePractice::showCurrentLine() {
@@ -94,6 +94,7 @@ void CoursePractice::showCurrentLine() {
 }
 
 void CoursePractice::run() {
+    table.loadLines();
     if (table.count() == 0) {
         showEmptySampleNotice(console);
         return;
@@ -107,7 +108,7 @@ void CoursePractice::run() {
     board.drawKeys();
     hands.drawHands();
     showCurrentLine();
-    while (nextLine() == 1) {
+    while (nextLine()) {
         showCurrentLine();
         showLine();
         typeAndScore();

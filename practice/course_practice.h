@@ -16,10 +16,11 @@ public:
 
     std::int16_t loadLines() { return table.loadLines(); }
 
+    // Loads the course the first time, then the prompt and the lines until Esc.
     void run() override;
     void showTitle() override;
-    // The command prompt; 0 when the learner chose Esc, else 1 with line courseLine in text.
-    std::int16_t nextLine() override;
+    // The command prompt; false when the learner chose Esc, else true with line courseLine in text.
+    bool nextLine() override;
 
     std::int16_t currentLine() const { return courseLine; }
 

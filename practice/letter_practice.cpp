@@ -1,15 +1,16 @@
 // The letter prompt with every chosen key lit at once, the drill line, and the pass loop.
 #include "practice/letter_practice.h"
 
-#include <cstring>
+#include <algorithm>
+#include <string>
 
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
+#include "console/key_codes.h"
 
 namespace zu {
 namespace {
-constexpr int keyBackspace = 8, keyEnter = 13, keyEsc = 27, firstPrintable = 32;
 constexpr int letterColour = 10, exitColour = 15, promptColour = 13;
 constexpr int drillWidth = 78;
 constexpr int exitNoteX = 30, exitNoteWidth = 22;
@@ -26,11 +27,12 @@ void LetterPractice::removeLastLetter(int& count) {
     --count;
     // Another choice of the same character keeps its key lit; the comparison is exact, so "a" does
     // not keep "A" lit although both show on one key.
-    if (std::memchr(letters, letters[count], std::size_t(count)) == nullptr) board.restoreKey(code(letters[count]));
+    auto chosen = letters.begin() + count;
+    if (std::find(letters.begin(), chosen, *chosen) == chosen) board.restoreKey(code(*chosen));
     if (count > 0) hands.lightFingerFor(code(letters[count - 1]));
 }
 
-std::int16_t LetterPractice::nextLine() {
+bool LetterPractice::nextLine() {
     letters[0] = '\0';
     clearToRowEnd(console, lineX, lineY);
     console.moveTo(lineX, lineY);
@@ -54,23 +56,21 @@ std::int16_t LetterPractice::nextLine() {
         }
     } while (count < maxLetters && key != keyEsc && key != keyEnter);
 
-    letters[count] = '\0';
     clearToRowEnd(console, lineX, lineY);
     for (int i = 0; i < count; ++i) board.restoreKey(code(letters[i]));
     hands.unlightFinger();
-    if (key == keyEsc) return 0;
+    if (key == keyEsc) return false;
     buildDrillLine(count);
-    return 1;
+    return true;
 }
 
 void LetterPractice::buildDrillLine(int count) {
-    letters[count] = ' ';
-    letters[count + 1] = '\0';
-    std::size_t unit = std::size_t(count) + 1;
-    std::size_t repeats = drillWidth / unit;
-    for (std::size_t i = 0; i < repeats; ++i) std::memcpy(text + i * unit, letters, unit);
+    std::string unit(letters.data(), std::size_t(count));
+    unit += ' ';
+    text.clear();
+    for (std::size_t repeats = drillWidth / unit.size(); repeats > 0; --repeats) text += unit;
     // The last repeat's separating space is dropped.
-    text[repeats * unit - 1] = '\0';
+    text.pop_back();
 }
 
 void LetterPractice::run() {
@@ -82,18 +82,18 @@ void LetterPractice::run() {
     for (;;) {
         console.setColour(promptColour);
         showMessageAt(console, msgX, msgY, "Input the letters you want to practice, then press Enter", 79 - msgX);
-        std::int16_t chosen = nextLine();
+        bool chosen = nextLine();
         clearToRowEnd(console, msgX, msgY);
-        if (chosen == 0) return;
+        if (!chosen) return;
         showLine();
-        std::int16_t result;
+        LineResult result;
         do {
             result = typeAndScore();
-            if (result != lineDone) {
+            if (result != LineResult::done) {
                 clearToRowEnd(console, statX, statY);
                 clearToRowEnd(console, typeX, typeY);
             }
-        } while (result != lineEscape);
+        } while (result != LineResult::escape);
     }
 }
 

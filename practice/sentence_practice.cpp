@@ -18,9 +18,9 @@ void SentencePractice::showTitle() {
     showTitleIn("Sentence Practice");
 }
 
-std::int16_t SentencePractice::nextLine() {
-    copyString(text, table.line(random.below(table.count())));
-    return 1;
+bool SentencePractice::nextLine() {
+    text = table.line(random.below(table.count()));
+    return true;
 }
 
 // Esc on an empty line completes it, so a table of empty lines would never let the learner leave.
@@ -31,6 +31,7 @@ bool SentencePractice::nothingToType() const {
 }
 
 void SentencePractice::run() {
+    table.loadLines();
     if (nothingToType()) {
         showEmptySampleNotice(console);
         return;
@@ -41,12 +42,12 @@ void SentencePractice::run() {
     showMessageAt(console, msgX, msgY, "Press Esc to exit or Enter to go to the next sample", 79 - msgX);
     board.drawKeys();
     hands.drawHands();
-    std::int16_t result;
+    LineResult result;
     do {
         nextLine();
         showLine();
         result = typeAndScore();
-    } while (result != lineEscape);
+    } while (result != LineResult::escape);
 }
 
 }  // namespace zu

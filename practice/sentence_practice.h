@@ -18,9 +18,10 @@ public:
     std::int16_t loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }
 
+    // Loads the sample the first time and after a new source, then random lines until Esc.
     void run() override;
     void showTitle() override;
-    std::int16_t nextLine() override;
+    bool nextLine() override;
 
 private:
     bool nothingToType() const;

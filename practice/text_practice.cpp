@@ -2,20 +2,19 @@
 // its own row. Figures count the characters of the lines, not the keys pressed.
 #include "practice/text_practice.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
+#include "console/key_codes.h"
 #include "console/random.h"
 #include "practice/empty_sample.h"
 #include "practice/figures.h"
 
 namespace zu {
 namespace {
-constexpr int keyBackspace = 8, keyEnter = 13, keyEsc = 27, firstPrintableKey = 32;
 constexpr std::int16_t defaultPassageLines = 10;
-constexpr int startToneHz = 500, startToneMs = 50;
 constexpr int fastKeysPerMinute = 1000;
 
 constexpr int colourQuestion = 10, colourEntry = 15, colourRuler = 13;
@@ -23,42 +22,25 @@ constexpr int colourRowNumber = 7, colourPageLine = 10, colourNotice = 9;
 constexpr int colourStats = 13, colourTooFast = 14, colourCount = 13;
 
 constexpr const char* ruler = "----+----+----+----+----+----+----+----+----+----+----+----+----+----+----+";
-
-// A word begins at every character other than a space that opens the line or follows a space.
-std::uint32_t wordsIn(const char* text) {
-    std::uint32_t count = 0;
-    for (int i = 0; text[i] != '\0'; ++i)
-        if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) ++count;
-    return count;
-}
 }  // namespace
 
 TextPractice::TextPractice(Console& console, Random& random, std::istream& sample)
-    : console(console), random(random), table(sample), watch(console) {}
+    : console(console), random(random), table(sample), clock(console) {}
 
-std::uint32_t TextPractice::elapsedSeconds() {
-    std::uint32_t seconds = totalSeconds;
-    totalSeconds = 0;
-    return seconds;
-}
-
-std::int16_t TextPractice::choosePassage(std::int16_t n) {
+void TextPractice::choosePassage(std::int16_t n) {
     std::int32_t count = table.count();
     std::int32_t start = random.below(count);
     // A start too near the end moves back so that the passage ends with the table's last line.
     if (start + n > count) start = count - n;
     if (start < 0) start = 0;
-    std::int16_t j = 0;
-    while (j < n && start < count) passage[j++] = table.line(start++);
-    passageLength = j;
-    return 1;
+    passage.clear();
+    while (std::int32_t(passage.size()) < n && start < count) passage.push_back(table.line(start++));
 }
 
-std::int16_t TextPractice::nextPage() {
+void TextPractice::nextPage() {
     std::int16_t i = 0;
-    while (i < pageSize && passagePos < std::uint32_t(passageLength)) page[i++] = passage[passagePos++];
+    while (i < pageSize && passagePos < passage.size()) page[std::size_t(i++)] = passage[passagePos++];
     pageLength = i;
-    return 1;
 }
 
 void TextPractice::showPage() {
@@ -67,7 +49,7 @@ void TextPractice::showPage() {
         console.moveTo(pageX - 2, pageY + i);
         printNumber(console, (i + 1) % 10);
         console.setColour(colourPageLine);
-        console.writeAt(pageX, pageY + i, page[i]);
+        console.writeAt(pageX, pageY + i, page[std::size_t(i)]);
     }
 }
 
@@ -89,14 +71,13 @@ void TextPractice::showStats() {
 }
 
 void TextPractice::run() {
+    table.loadLines();
     if (table.count() == 0) {
         showEmptySampleNotice(console);
         return;
     }
-    started = false;
+    clock.reset();
     typedKeys = wrongKeys = words = 0;
-    watch.setElapsed(0);
-    loadLines();
     passagePos = 0;
     lastKey = 0;
 
@@ -112,7 +93,7 @@ void TextPractice::run() {
     else if (n > std::int32_t(table.count()))
         n = std::int16_t(table.count());
     choosePassage(n);
-    linesToCome = passageLength;
+    linesToCome = std::int32_t(passage.size());
 
     do {
         console.clearScreen();
@@ -139,51 +120,26 @@ void TextPractice::run() {
         console.clearScreen();
     } while (pageLength > 0 && lastKey != keyEsc);
 
-    if (started) {
-        watch.stop();
-        passageSeconds = watch.readMs() / 1000.0;
-        totalSeconds = std::uint32_t(totalSeconds + passageSeconds);
-    }
+    if (clock.started()) passageSeconds = clock.stop();
     if (lastKey != keyEsc) {
         showStats();
         console.readKeyPress();
     }
 }
 
-void TextPractice::startPassage() {
-    beep(console, startToneHz, startToneMs);
-    watch.start();
-    started = true;
-}
-
 void TextPractice::typePageLine(int k) {
-    const char* text = page[k];
-    int length = int(std::strlen(text));
-    words += wordsIn(text);
-    for (int i = 0; i < length; ++i) marks[i] = 0;
+    std::string_view text = page[std::size_t(k)];
+    words += countWords(text);
     console.moveTo(typeX, typeY + k);
-    int i = 0;
-    int key = 0;
-    do {
-        key = getKey(console);
-        if (key >= firstPrintableKey) {
-            marks[i] = echoTypedKey(console, key, static_cast<unsigned char>(text[i]));
-            if (!started) startPassage();
-            ++i;
-        } else if (key == keyBackspace && i > 0) {
-            eraseLastCell(console);
-            --i;
-        }
-    } while (i < length && key != keyEsc && key != keyEnter);
-    lastKey = key;
+    TypingEnd typed = typeKeys(console, text, clock);
+    int key = lastKey = typed.lastKey;
 
-    if (key == keyEnter && !started) startPassage();
-    typedKeys += std::uint32_t(length);
-    if (key != keyEsc)
-        for (int j = 0; j < length; ++j)
-            if (marks[j] == 0) ++wrongKeys;
+    // Enter on a line not begun starts the passage's clock as a typed key would.
+    if (key == keyEnter) clock.start();
+    typedKeys += std::uint32_t(text.size());
+    if (key != keyEsc) wrongKeys += typed.wrong;
     if (key != keyEnter && key != keyEsc) console.readKeyPress();
-    if (key == keyEnter && i < length) console.writeString("...");
+    if (key == keyEnter && typed.typed < text.size()) console.writeString("...");
 }
 
 }  // namespace zu

@@ -86,7 +86,7 @@ TEST_F(GamePlayTest, WholeGameFromTheDifficultyQuestionToTheNextGameQuestion) {
         EXPECT_TRUE(console.screen().cursorVisible());
     });
     script::key('n');
-    game.play();
+    game.run();
     EXPECT_TRUE(script::queueEmpty());
     EXPECT_TRUE(console.screen().cursorVisible());
     EXPECT_TRUE(console.screen().scrollingOn());
@@ -140,14 +140,14 @@ TEST_F(GamePlayTest, EscThenNGoesOnWithTheLockedWordAndEscThenYAsksForTheNextGam
     });
     script::key(27, 100);
     script::keys("yn");
-    game.play();
+    game.run();
     EXPECT_TRUE(script::queueEmpty());
 }
 
 TEST_F(GamePlayTest, EmptyGameTextShowsItsMessageAndReturnsWithoutWaiting) {
     useText("\n\n");
     script::keys("5\r");
-    game.play();
+    game.run();
     EXPECT_TRUE(script::queueEmpty());
     EXPECT_EQ(script::row(12), rows::with({{12, "The game file may be empty. The game can not go."}}));
     EXPECT_EQ(script::attrs(12), rows::attrs(0x0f, {{12, 59, 0x0e}}));
@@ -180,7 +180,7 @@ TEST_P(GameDifficultyTest, AnswerSetsTheDifficultyOrKeepsThePreviousOne) {
         EXPECT_EQ(access::maxWords(game), c.maxWords);
         EXPECT_EQ(script::text(15, 1, 2), std::to_string(c.difficulty).append(c.difficulty < 10 ? " " : ""));
     });
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
     EXPECT_EQ(access::lost(game), 1u);
     EXPECT_EQ(script::text(32, 10, 13), "      SUMMARY");
     EXPECT_EQ(script::text(32, 14, 18), "Accuracy:       0%");
@@ -204,7 +204,7 @@ TEST_F(GamePlayTest, DifficultyCarriesOverToTheNextGame) {
     script::probe([this] { EXPECT_EQ(access::difficulty(game), 7); });
     script::key(27, 100);
     script::keys("yn");
-    game.play();
+    game.run();
     EXPECT_TRUE(script::queueEmpty());
 }
 
@@ -226,14 +226,14 @@ TEST_F(GamePlayTest, FallStepsKeepTheirPeriodWhileTheLoopBlocks) {
         // Blocking between the timers' deadlines: a handful of passes per fall step, not thousands.
         EXPECT_LT(script::presents(), 40);
     });
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
 }
 
 TEST_F(GamePlayTest, ScoreOfZeroEndsTheGameWithTheSummary) {
     useText("alpha apple amber azure\n");
     script::keys("\r");
     script::probe([this] { access::score(game) = 0; });
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
     EXPECT_EQ(script::text(32, 10, 13), "      SUMMARY");
     EXPECT_EQ(script::now(), 0u);
 }
@@ -241,7 +241,7 @@ TEST_F(GamePlayTest, ScoreOfZeroEndsTheGameWithTheSummary) {
 TEST_F(GamePlayTest, WordsSpawnWhileTheGameRunsAndAllAreDealtWith) {
     useText("a b c d e f g h\n");
     script::keys("10\r");
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
     EXPECT_EQ(access::lost(game) + access::hits(game), 8u);
     EXPECT_TRUE(access::fallingWords(game).isEmpty());
     EXPECT_EQ(script::text(32, 13, 18), "Expected WPM:   " + std::to_string(8 * 60 / (script::now() / 1000)));
@@ -253,7 +253,7 @@ TEST_F(GamePlayTest, GameOfDifficulty1AddsAtMost51Words) {
     for (int i = 0; i < 300; ++i) many += "q ";
     useText(many + "\n");
     script::keys("1\r");
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
     EXPECT_EQ(access::lost(game), 51u);
     EXPECT_GT(access::score(game), 0);
     // The word that found the game full, and the one picked once the screen emptied, left the source.
@@ -281,7 +281,7 @@ TEST_F(GamePlayTest, Difficulty10AddsAWordEveryTimeTheSpawnTimerFires) {
         EXPECT_EQ(fallingWords(), 3);
         EXPECT_EQ(access::lost(game), 0u);
     });
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
 }
 
 struct ReloadCase {
@@ -306,7 +306,7 @@ TEST_P(GameReloadTest, NextGameReloadsTheWordsOnlyBelow100) {
     script::probe([this] { EXPECT_EQ(access::wordSource(game).totalWords(), GetParam().leftInSecondGame); });
     script::key(27, 100);
     script::keys("yn");
-    game.play();
+    game.run();
     EXPECT_TRUE(script::queueEmpty());
 }
 
