@@ -7,13 +7,6 @@
 
 namespace zu::coach {
 
-std::optional<Guide> guideNamed(std::string_view name) {
-    if (name == "always") return Guide::always;
-    if (name == "fade") return Guide::fade;
-    if (name == "never") return Guide::never;
-    return std::nullopt;
-}
-
 std::optional<std::uint32_t> guidanceAfterMs(Guide guide, double confidence, std::optional<double> ownMs, bool missed) {
     switch (guide) {
         case Guide::always: return 0;

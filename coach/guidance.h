@@ -4,14 +4,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace zu::coach {
 
 enum class Guide { always, fade, never };
-
-// "always", "fade" or "never"; none for anything else.
-std::optional<Guide> guideNamed(std::string_view name);
 
 // A confident key waits this many times the learner's own time for it before it is shown.
 inline constexpr double hesitationFactor = 1.5;

@@ -80,27 +80,5 @@ const GuidanceCase guidanceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, GuidanceTest, ::testing::ValuesIn(guidanceCases),
                          [](const ::testing::TestParamInfo<GuidanceCase>& info) { return info.param.name; });
 
-struct GuideNameCase {
-    const char* name;
-    const char* word;
-    std::optional<Guide> guide;
-};
-
-class GuideNamedTest : public ::testing::TestWithParam<GuideNameCase> {};
-
-TEST_P(GuideNamedTest, KnowsTheThreeWords) { EXPECT_EQ(guideNamed(GetParam().word), GetParam().guide); }
-
-const GuideNameCase guideNameCases[] = {
-    {"Always", "always", Guide::always},
-    {"Fade", "fade", Guide::fade},
-    {"Never", "never", Guide::never},
-    {"CapitalisedRefused", "Fade", std::nullopt},
-    {"PrefixRefused", "fad", std::nullopt},
-    {"Empty", "", std::nullopt},
-};
-
-INSTANTIATE_TEST_SUITE_P(Words, GuideNamedTest, ::testing::ValuesIn(guideNameCases),
-                         [](const ::testing::TestParamInfo<GuideNameCase>& info) { return info.param.name; });
-
 }  // namespace
 }  // namespace zu::coach
