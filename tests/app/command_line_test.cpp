@@ -211,7 +211,7 @@ TEST(CommandLineHelp, NamesEveryOptionAndThePositionalForm) {
     EXPECT_EQ(help.rfind("Usage: zu [OPTION]... [SAMPLE [COURSE [KEYBOARD [RECORD [MODE]]]]]\n", 0), 0u);
     for (const char* word : documented) EXPECT_NE(help.find(word), std::string::npos) << word;
     std::istringstream lines(help);
-    for (std::string row; std::getline(lines, row);) EXPECT_LE(row.size(), 100u) << row;
+    for (std::string row; std::getline(lines, row);) EXPECT_LE(row.size(), 80u) << row;
 }
 
 // The manual page in roff: "\-" is its minus sign.
