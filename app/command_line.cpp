@@ -72,8 +72,8 @@ std::optional<Choice> oneOf(std::string_view word, const std::pair<std::string_v
     return std::nullopt;
 }
 
-constexpr std::pair<std::string_view, Guidance> guidanceWords[] = {
-    {"always", Guidance::always}, {"fade", Guidance::fade}, {"never", Guidance::never}};
+constexpr std::pair<std::string_view, coach::Guide> guidanceWords[] = {
+    {"always", coach::Guide::always}, {"fade", coach::Guide::fade}, {"never", coach::Guide::never}};
 constexpr std::pair<std::string_view, Palette> paletteWords[] = {{"pc", Palette::pc}, {"terminal", Palette::terminal}};
 
 std::optional<int> wholeNumberAboveZero(std::string_view text) {

@@ -161,7 +161,7 @@ TEST(CommandLineOptions, LaterFeaturesAreParsedIntoTheLine) {
     EXPECT_TRUE(line.noHistory);
     EXPECT_EQ(line.historyFile, "h.db");
     EXPECT_EQ(line.targetKeysPerMinute, 200);
-    EXPECT_EQ(line.guidance, Guidance::never);
+    EXPECT_EQ(line.guidance, coach::Guide::never);
     EXPECT_EQ(line.palette, Palette::terminal);
     EXPECT_TRUE(line.noBlink && line.drill && line.listLayouts && line.stats && line.json);
     CommandLine defaults = parse({});
