@@ -5,10 +5,13 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <string_view>
 #include <vector>
+
+#include "keyboard/system_keymap.h"
 
 namespace zu {
 namespace {
@@ -25,10 +28,11 @@ struct OptionInfo {
     bool available;        // false: known and checked, but its feature is not in this build
 };
 
-constexpr OptionInfo options[] = {
+// Not constexpr: whether this build reads the system's keymaps is the keymap reader's to say.
+const OptionInfo options[] = {
     {Id::sample, "sample", 's', "FILE", "the sample text for Sentence and Text Practice (zu.txt)", true},
     {Id::course, "course", 'c', "FILE", "the course (zucourse.txt)", true},
-    {Id::keyboard, "keyboard", 'k', "NAME", "the keyboard: uk or us, or a template file (uk)", true},
+    {Id::keyboard, "keyboard", 'k', "NAME", "the keyboard: uk, us, a template file, or a layout (uk)", true},
     {Id::record, "record", 'r', "FILE", "where the course place and practice time are kept", true},
     {Id::mode, "mode", 'm', "WORD", "color, mono, colornogame or mononogame (color)", true},
     {Id::history, "history", 0, "FILE", "the practice history database", false},
@@ -38,7 +42,8 @@ constexpr OptionInfo options[] = {
     {Id::drill, "drill", 0, nullptr, "start the adaptive drill of the weakest keys", false},
     {Id::target, "target", 0, "N", "the drill's target speed in keys per minute (175)", false},
     {Id::guide, "guide", 0, "WHEN", "the drill's guidance: always, fade or never (fade)", false},
-    {Id::listLayouts, "list-layouts", 0, nullptr, "print the system's keyboard layouts and exit", false},
+    {Id::listLayouts, "list-layouts", 0, nullptr, "print the system's keyboard layouts and exit",
+     systemKeymapsBuiltIn()},
     {Id::palette, "palette", 0, "WHICH", "pc: the PC's own colours; terminal: the terminal's", false},
     {Id::noBlink, "no-blink", 0, nullptr, "show blinking text on a bright background instead", false},
     {Id::help, "help", 'h', nullptr, "print this help and exit", true},
@@ -67,8 +72,8 @@ std::optional<Choice> oneOf(std::string_view word, const std::pair<std::string_v
     return std::nullopt;
 }
 
-constexpr std::pair<std::string_view, Guidance> guidanceWords[] = {
-    {"always", Guidance::always}, {"fade", Guidance::fade}, {"never", Guidance::never}};
+constexpr std::pair<std::string_view, coach::Guide> guidanceWords[] = {
+    {"always", coach::Guide::always}, {"fade", coach::Guide::fade}, {"never", coach::Guide::never}};
 constexpr std::pair<std::string_view, Palette> paletteWords[] = {{"pc", Palette::pc}, {"terminal", Palette::terminal}};
 
 std::optional<int> wholeNumberAboveZero(std::string_view text) {
@@ -162,6 +167,25 @@ bool isGiven(const CommandLine& line, Id id) {
     }
 }
 
+// Words (each with its leading space) after `column` characters of a first line, broken before a
+// word that would pass `width`; later lines are indented by two.
+std::string wrapped(const std::string& words, std::size_t column, std::size_t width) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start + 1);
+        if (end == std::string::npos) end = words.size();
+        if (column + (end - start) + 1 > width) {
+            out += "\n ";
+            column = 1;
+        }
+        out += words.substr(start, end - start);
+        column += end - start;
+        start = end;
+    }
+    return out;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
@@ -224,21 +248,26 @@ std::string helpText() {
     std::string text =
         "Usage: zu [OPTION]... [SAMPLE [COURSE [KEYBOARD [RECORD [MODE]]]]]\n"
         "A touch-typing tutor for the terminal, in a window of at least 80 x 25.\n\n";
+    std::string missing;
     for (const OptionInfo& o : options) {
         std::string names = o.shortName ? std::string("  -") + o.shortName + ", --" + o.name : std::string("      --") + o.name;
         if (o.argument) names += std::string(" ") + o.argument;
-        names.resize(std::max<std::size_t>(names.size() + 2, 26), ' ');
-        text += names + o.help + (o.available ? "" : " [not in this build]") + "\n";
+        names.resize(std::max<std::size_t>(names.size() + 2, 24), ' ');
+        text += names + o.help + "\n";
+        if (!o.available) missing += std::string(missing.empty() ? "" : ",") + " --" + o.name;
     }
     text +=
         "\n"
-        "The positional arguments fill the same places in this order; an option overrides the\n"
-        "place it names, and '--' ends the options (a file whose name begins with '-' goes after it).\n"
-        "A keyboard NAME without '/' and not ending in .key is NAME.key from the current folder,\n"
-        "else from zu's data folder; the sample, course and game text are found the same way.\n"
-        "Without a record argument the record is zu.rec in the current folder when it is there or\n"
-        "a data file was found there by its default name, else $XDG_STATE_HOME/zu/zu.rec\n"
-        "(~/.local/state/zu/zu.rec).\n";
+        "The positional arguments fill the same places in this order; an option\n"
+        "overrides the place it names. '--' ends the options: a name that begins\n"
+        "with '-' goes after it.\n"
+        "A keyboard NAME without '/' and not ending in .key is NAME.key from the\n"
+        "current folder, else from zu's data folder, as the sample, course and game\n"
+        "text are found; else a layout of the system's keymap, as de or us(dvorak).\n"
+        "Without a record argument the record is zu.rec in the current folder when it\n"
+        "is there or a data file was found there by its default name, else\n"
+        "$XDG_STATE_HOME/zu/zu.rec (~/.local/state/zu/zu.rec).\n";
+    if (!missing.empty()) text += "\nKnown, but not in this build yet:" + wrapped(missing, 33, 80) + ".\n";
     return text;
 }
 

@@ -250,8 +250,9 @@ TEST(ReplaceFile, WithoutUnnamedFilesANamedTemporaryDoesTheSame) {
     folder.write("old.rec", "3 33\n");
     chmod("old.rec", 0604);
     folder.write("full.rec", "6 66\n");
+    constexpr int noFilter = 100;
     int status = testing::inChildProcess([] {
-        if (!refuseUnnamedFiles()) return 100;
+        if (!refuseUnnamedFiles()) return noFilter;
         if (syscall(SYS_openat, AT_FDCWD, ".", O_TMPFILE | O_WRONLY, 0600) >= 0 || errno != EOPNOTSUPP) return 101;
         setUmask(027);
         if (replaceFile("old.rec", "4 44\n") != 0) return 102;
@@ -261,6 +262,7 @@ TEST(ReplaceFile, WithoutUnnamedFilesANamedTemporaryDoesTheSame) {
         setrlimit(RLIMIT_FSIZE, &none);
         return replaceFile("full.rec", "7 77\n");
     });
+    if (status == noFilter) GTEST_SKIP() << "this system lets no process filter its own system calls";
     EXPECT_EQ(status, EFBIG);
     EXPECT_EQ(folder.read("old.rec"), "4 44\n");
     EXPECT_EQ(modeOf("old.rec"), 0604u);

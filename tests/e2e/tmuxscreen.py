@@ -188,7 +188,12 @@ class Session:
             return f.read()
 
     def close(self):
+        # A zu still running saves its record on the hang-up: the folder goes once it has ended.
+        zu = self.pid()
         self.tmux("kill-server")
+        deadline = time.time() + 5
+        while zu is not None and os.path.exists("/proc/%d" % zu) and time.time() < deadline:
+            time.sleep(0.02)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
