@@ -25,7 +25,7 @@ constexpr PlacedText explanation[] = {
 };
 }  // namespace
 
-SampleChange chooseSampleName(Console& console, char (&activeSampleName)[sampleNameSize], std::ifstream& stream,
+SampleChange chooseSampleName(Console& console, char (&activeSampleName)[sampleNameSize], RegularFile& stream,
                               bool& sampleOpen) {
     console.clearScreen();
     console.setColour(colourText);

@@ -2,9 +2,9 @@
 // stream is reopened on it, and the two practice objects that read it follow.
 #pragma once
 
-#include <fstream>
 #include <memory>
 
+#include "app/open_file.h"
 #include "practice/text_practice.h"
 
 namespace zu {
@@ -20,7 +20,7 @@ inline constexpr int maxSampleNameLength = 58;
 // or destroys the objects includes its header.
 struct SampleFiles {
     char activeSampleName[sampleNameSize];
-    std::ifstream stream;  // opened std::ios::binary by the menu
+    RegularFile stream;  // opened by the menu
     bool sampleOpen = false;
     std::unique_ptr<SentencePractice> sentence;
     std::unique_ptr<TextPractice> text;
@@ -31,7 +31,7 @@ enum class SampleChange { none, reopened, firstOpened };
 
 // The dialogue: the name field, the opening, both failure messages and the fall-back to the file
 // in use. The practice objects are left to the caller.
-SampleChange chooseSampleName(Console& console, char (&activeSampleName)[sampleNameSize], std::ifstream& stream,
+SampleChange chooseSampleName(Console& console, char (&activeSampleName)[sampleNameSize], RegularFile& stream,
                               bool& sampleOpen);
 
 // The whole File item: the dialogue, then both practice objects rebound to the new file, or

@@ -1,6 +1,5 @@
 // The intro: reads the keyboard template, then plays a to z on the keyboard and the hands; a waiting
 // key cuts it short and is left for the start-up to read.
-#include <fstream>
 #include <string>
 
 #include "app/open_file.h"
@@ -36,7 +35,7 @@ void stopOnKey(Console& console) {
 
 void Tutor::introDemo() {
     Console& console = console_;
-    std::ifstream templateFile;
+    RegularFile templateFile;
     if (!openRegularFile(templateFile, files_.keyTemplate.c_str())) cannotOpen(console, files_.keyTemplate);
     keyTable_.read(templateFile);
     templateFile.close();

@@ -1,7 +1,6 @@
 // The main menu: data files opened, one object per practice mode, the menu loop with its table of
 // keys and what they lead to, and Exit with the record and the run-time report. While it runs, a
 // lost terminal saves the record as Exit would.
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -67,8 +66,8 @@ private:
     Tutor& tutor;
     Console& console;
     SampleFiles samples;
-    std::ifstream course;
-    std::ifstream game;
+    RegularFile course;
+    RegularFile game;
     std::unique_ptr<LetterPractice> letter;
     std::unique_ptr<CoursePractice> courseMode;
     std::unique_ptr<Game> gameMode;

@@ -76,7 +76,7 @@ protected:
     script::Session session;
     std::string dir, oldFile, goodFile;
     char activeName[sampleNameSize];
-    std::ifstream stream;
+    RegularFile stream;
     bool sampleOpen = false;
 };
 
