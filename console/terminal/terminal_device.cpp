@@ -154,24 +154,36 @@ void TerminalDevice::handleSignals() {
     if (resized) handleResize();
 }
 
-// Waits for input or a signal; false when the time ran out.
-bool TerminalDevice::pollInput(int timeoutMs) {
+TerminalDevice::Poll TerminalDevice::pollInput(int timeoutMs) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     timespec limit{timeoutMs / 1000, long(timeoutMs % 1000) * 1000000L};
     int ready = ppoll(&fd, 1, timeoutMs < 0 ? nullptr : &limit, &runMask);
     if (ready < 0) {
-        if (errno == EINTR) handleSignals();
-        return false;
+        if (errno != EINTR) return Poll::timeout;
+        handleSignals();
+        return Poll::interrupted;
     }
-    if (ready == 0) return false;
+    if (ready == 0) return Poll::timeout;
     if (fd.revents & (POLLIN | POLLHUP | POLLERR)) {
         std::uint8_t bytes[256];
         ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
         if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) lost(1);
         if (count > 0) decoder.feed(bytes, std::size_t(count));
-        return count > 0;
+        return count > 0 ? Poll::input : Poll::timeout;
     }
-    return false;
+    return Poll::timeout;
+}
+
+// A signal in the wait (a resize, most often) is handled and the wait goes on for the time left,
+// so the key's parts are not taken as keys of their own.
+bool TerminalDevice::awaitRestOfKey() {
+    std::uint32_t start = monotonicMs();
+    for (;;) {
+        std::uint32_t spent = monotonicMs() - start;
+        if (spent >= std::uint32_t(escapeContinuationMs)) return false;
+        Poll result = pollInput(escapeContinuationMs - int(spent));
+        if (result != Poll::interrupted) return result == Poll::input;
+    }
 }
 
 void TerminalDevice::decodeAvailable(bool complete) {
@@ -248,7 +260,7 @@ bool TerminalDevice::waitForKey(int timeoutMs) {
         if (!keys.empty()) return true;
         if (decoder.hasBytes()) {
             // The start of a key whose rest has not come yet: give it a moment, then take it as is.
-            if (!pollInput(escapeContinuationMs)) decodeAvailable(true);
+            if (!awaitRestOfKey()) decodeAvailable(true);
             continue;
         }
         int left = -1;
@@ -256,7 +268,8 @@ bool TerminalDevice::waitForKey(int timeoutMs) {
             std::uint32_t spent = monotonicMs() - start;
             left = spent >= std::uint32_t(timeoutMs) ? 0 : int(std::uint32_t(timeoutMs) - spent);
         }
-        if (!pollInput(left) && left >= 0 && monotonicMs() - start >= std::uint32_t(timeoutMs)) return false;
+        if (pollInput(left) != Poll::input && left >= 0 && monotonicMs() - start >= std::uint32_t(timeoutMs))
+            return false;
     }
 }
 

@@ -41,7 +41,11 @@ private:
     void showTooSmallNotice();
     void handleResize();
     void handleSignals();
-    bool pollInput(int timeoutMs);
+    enum class Poll { input, timeout, interrupted };
+    // Waits up to timeoutMs (-1: for ever) for input, which it feeds to the decoder, or a signal.
+    Poll pollInput(int timeoutMs);
+    // Waits for the rest of a key begun; false when its time ran out first.
+    bool awaitRestOfKey();
     void decodeAvailable(bool complete);
 
     bool active = false;
