@@ -8,6 +8,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,19 +31,46 @@ namespace {
 // Bytes after an Esc that arrive within this time belong to the same key.
 constexpr int escapeContinuationMs = 25;
 
-// What the signal handlers may touch: flags the device looks at where it blocks, and whether the
-// terminal is held, for the crash handler.
+// What the signal handlers may touch: flags the device looks at where it blocks, and for the crash
+// handler, which may call nothing but async-signal-safe functions, whether the terminal is held and
+// how to give it back, made ready when it was taken.
 volatile std::sig_atomic_t pendingSignal = 0;
 volatile std::sig_atomic_t resized = 0;
 volatile std::sig_atomic_t terminalHeld = 0;
+char crashReset[512];
+std::size_t crashResetLength = 0;
+termios crashModes{};
 
 void onSignal(int sig) { pendingSignal = sig; }
 void onResize(int) { resized = 1; }
 
 void onCrash(int sig) {
-    if (terminalHeld) endwin();
+    if (terminalHeld) {
+        for (std::size_t done = 0; done < crashResetLength;) {
+            ssize_t count = write(STDOUT_FILENO, crashReset + done, crashResetLength - done);
+            if (count <= 0) break;
+            done += std::size_t(count);
+        }
+        tcsetattr(STDIN_FILENO, TCSANOW, &crashModes);
+    }
     std::signal(sig, SIG_DFL);
     std::raise(sig);
+}
+
+int appendToCrashReset(int c) {
+    if (crashResetLength < sizeof crashReset) crashReset[crashResetLength++] = char(c);
+    return c;
+}
+
+// The attributes reset, the cursor shown and the normal screen back, as the terminal's description
+// spells them (padding included), and the terminal's modes as they were before the device took it.
+void prepareCrashReset() {
+    crashResetLength = 0;
+    for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
+        const char* sequence = tigetstr(capability);
+        if (sequence && sequence != reinterpret_cast<const char*>(-1)) tputs(sequence, 1, appendToCrashReset);
+    }
+    tcgetattr(STDIN_FILENO, &crashModes);
 }
 
 std::int64_t monotonicNs() {
@@ -198,6 +226,7 @@ void TerminalDevice::open() {
         std::fprintf(stderr, "zu: unknown terminal type '%s'\n", name ? name : "");
         std::exit(2);
     }
+    prepareCrashReset();
     term = newterm(nullptr, stdout, stdin);
     if (!term) {
         std::fprintf(stderr, "zu: can not use this terminal\n");
