@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <linux/kd.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,10 +21,13 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <memory>
 
 #include "console/cp437.h"
 #include "console/screen_model.h"
-#include "console/terminal/tone.h"
+#ifdef ZU_HAVE_ALSA
+#include "console/terminal/alsa_tone.h"
+#endif
 
 namespace zu::terminal {
 namespace {
@@ -73,6 +77,20 @@ void prepareCrashReset() {
     tcgetattr(STDIN_FILENO, &crashModes);
 }
 
+// The sound card through ALSA's default PCM where zu was built with ALSA.
+std::unique_ptr<ToneCard> soundCard() {
+#ifdef ZU_HAVE_ALSA
+    return std::make_unique<AlsaTone>();
+#else
+    return nullptr;
+#endif
+}
+
+bool isVirtualConsole() {
+    char type = 0;
+    return ioctl(STDOUT_FILENO, KDGKBTYPE, &type) == 0;
+}
+
 std::int64_t monotonicNs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -89,6 +107,8 @@ void ensureUtf8() {
 }
 
 }  // namespace
+
+TerminalDevice::TerminalDevice() : speaker(soundCard()) {}
 
 void TerminalDevice::setUpColours() {
     if (!has_colors() || start_color() == ERR) {
@@ -246,7 +266,7 @@ void TerminalDevice::open() {
     leaveok(stdscr, FALSE);
     setUpColours();
     installSignals();
-    openTone();
+    speaker.open(isVirtualConsole());
     tooSmall = LINES < screenRows || COLS < screenColumns;
     werase(stdscr);
     // Until its screen has been suspended and resumed once, ncurses flushes after every cursor move,
@@ -259,7 +279,7 @@ void TerminalDevice::open() {
 void TerminalDevice::close() {
     if (!active) return;
     active = false;
-    closeTone();
+    speaker.close();
     curs_set(1);
     endwin();
     terminalHeld = 0;
@@ -316,9 +336,9 @@ std::uint32_t TerminalDevice::clockMs() { return monotonicMs(); }
 // device makes room and plays on from its buffer after the wait, never lengthening it.
 void TerminalDevice::waitMs(int ms) {
     std::int64_t end = monotonicNs() + std::int64_t(ms) * 1000000;
-    queueTone(ms);
+    speaker.queue(ms);
     for (;;) {
-        int feedAgain = feedTone();
+        int feedAgain = speaker.feed();
         std::int64_t left = end - monotonicNs();
         if (left <= 0) return;
         if (feedAgain >= 0) left = std::min(left, std::int64_t(feedAgain) * 1000000);
@@ -327,7 +347,7 @@ void TerminalDevice::waitMs(int ms) {
     }
 }
 
-void TerminalDevice::toneOn(int hz) { startTone(hz); }
-void TerminalDevice::toneOff() { stopTone(); }
+void TerminalDevice::toneOn(int hz) { speaker.start(hz); }
+void TerminalDevice::toneOff() { speaker.stop(); }
 
 }  // namespace zu::terminal

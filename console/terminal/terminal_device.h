@@ -11,6 +11,7 @@
 #include "console/key_decoder.h"
 #include "console/shown_screen.h"
 #include "console/terminal/terminal_colours.h"
+#include "console/terminal/tone.h"
 
 struct screen;  // ncurses' SCREEN, kept out of every file but the device's own
 
@@ -18,7 +19,7 @@ namespace zu::terminal {
 
 class TerminalDevice final : public Device {
 public:
-    TerminalDevice() = default;
+    TerminalDevice();
     ~TerminalDevice() override { close(); }
 
     // Takes the terminal on standard input and output; an unusable terminal ends the program with
@@ -60,6 +61,7 @@ private:
     int shownCursor = -1;                // curs_set value last applied
     std::uint64_t presentedGeneration = ~std::uint64_t(0);
     bool tooSmall = false;
+    Tone speaker;
 };
 
 }  // namespace zu::terminal
