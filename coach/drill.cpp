@@ -51,17 +51,18 @@ bool Drill::nextLine() {
 }
 
 void Drill::showStatus() {
+    console.setColour(labelColour);
     clearToRowEnd(console, statusX, statusY);
     console.moveTo(statusX, statusY);
     console.setColour(labelColour);
     console.writeString("Letters: ");
+    console.setColour(letterColour);
+    std::uint8_t letterAttr = console.attribute();
     for (char c : inPlay.letters()) {
-        if (c == plan.focus)
-            console.setAttribute(std::uint8_t((console.attribute() & 0x80) | focusMarkAttr));
-        else
-            console.setColour(letterColour);
+        console.setAttribute(c == plan.focus ? focusMarkAttr : letterAttr);
         console.writeChar(c);
     }
+    console.setAttribute(letterAttr);
     console.setColour(labelColour);
     console.writeString(" Focus: ");
     console.setColour(focusColour);
@@ -71,9 +72,9 @@ void Drill::showStatus() {
 }
 
 void Drill::showPlan() {
+    console.setColour(figuresColour);
     clearToRowEnd(console, statusX, planY);
     console.moveTo(statusX, planY);
-    console.setColour(figuresColour);
     if (plan.contrast) {
         char expected = char(plan.contrast->expected), typed = char(plan.contrast->typed);
         console.writeString(std::string("Side by side: ") + expected + " and " + typed + " (" + typed + " typed for " +
