@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/system_keymap.h"
+
 namespace zu {
 namespace {
 
@@ -180,7 +182,7 @@ const UnavailableCase unavailableCases[] = {
     {"Target", {"--target", "200"}, "--target"},
     {"Guide", {"--guide", "fade"}, "--guide"},
     {"History", {"--history", "h.db"}, "--history"},
-    {"ListLayouts", {"--list-layouts"}, "--list-layouts"},
+    {"ListLayouts", {"--list-layouts"}, systemKeymapsBuiltIn() ? std::nullopt : std::optional<std::string>("--list-layouts")},
     {"Palette", {"--palette", "pc"}, "--palette"},
     {"NoBlink", {"--no-blink"}, "--no-blink"},
     {"NoHistory", {"--no-history"}, "--no-history"},
