@@ -61,4 +61,13 @@ bool openRegularFile(RegularFile& stream, const char* name) {
     return stream.bytes.open(name);
 }
 
+std::optional<std::string> readFileStart(const char* name, std::size_t limit) {
+    RegularFile in;
+    if (!openRegularFile(in, name)) return std::nullopt;
+    std::string text(limit, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(in.gcount()));
+    return text;
+}
+
 }  // namespace zu

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <streambuf>
+#include <string>
 
 namespace zu {
 
@@ -46,5 +48,8 @@ private:
 
 // Closes stream and opens it on name, reading from its first byte.
 bool openRegularFile(RegularFile& stream, const char* name);
+
+// At most the first limit bytes of the regular file name; nothing when it cannot be opened.
+std::optional<std::string> readFileStart(const char* name, std::size_t limit);
 
 }  // namespace zu

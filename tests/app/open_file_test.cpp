@@ -59,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"LinkToARegularFile",
                  [] {
                      std::ofstream("target") << "first\n";
-                     symlink("target", "data");
+                     EXPECT_EQ(symlink("target", "data"), 0);
                  },
                  true},
         NameCase{"Missing", [] {}, false}, NameCase{"Folder", [] { mkdir("data", 0700); }, false},
         NameCase{"NamedPipeWithoutWriter", [] { mkfifo("data", 0600); }, false},
-        NameCase{"LinkToAFolder", [] { symlink("/", "data"); }, false}),
+        NameCase{"LinkToAFolder", [] { EXPECT_EQ(symlink("/", "data"), 0); }, false}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 // The line table and the word source go back to the first byte before every load.

@@ -8,6 +8,8 @@ from tmuxscreen import Session
 
 ZU = os.environ.get("ZU_BINARY", os.path.join(os.path.dirname(__file__), "..", "..", "build", "zu"))
 DATA = os.environ.get("ZU_DATA", os.path.join(os.path.dirname(__file__), "..", "..", "data"))
+# Whether the build reads the system's keymaps (libxkbcommon); a run outside CTest assumes it does.
+SYSTEM_KEYMAPS = os.environ.get("ZU_SYSTEM_KEYMAPS", "ON") == "ON"
 
 
 def bundled(name):
@@ -30,6 +32,13 @@ class ZuTestCase(unittest.TestCase):
         self.assertTrue(s.wait_for("The total time you spent on practice was:"))
         s.keys("x")
         self.assertTrue(s.wait_for("Main Menu"))
+
+    def exit_from_menu(self, s, status=0):
+        """Exit from the main menu, past the run-time report, and the status zu ends with."""
+        s.keys("0")
+        self.assertTrue(s.wait_for("typing this time."))
+        s.keys("x")
+        self.assertEqual(s.status(), status)
 
     def session(self, files, args=(), shell=False, **options):
         """A running zu; with shell, the pane's shell reports the terminal modes after zu ends."""
