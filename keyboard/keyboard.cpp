@@ -34,15 +34,23 @@ Keyboard::Keyboard(Console& console, const KeyTable& table, std::int16_t x, std:
     }
 }
 
-void Keyboard::drawKeys() {
+void Keyboard::drawEach(const std::function<int(int entry)>& colourOf) {
     KeptCursor cursor(console);
     KeptAttribute attr(console);
     for (int i = 0; i < table.usedEntries(); ++i) {
         if (keyPos[i][0] == 0) continue;
         console.moveTo(keyPos[i][0], keyPos[i][1]);
-        console.setColour(table.keyColour[i]);
+        console.setColour(colourOf(i));
         console.writeChar(shownSymbol(table.entries[i], table.entries[i].code));
     }
+}
+
+void Keyboard::drawKeys() {
+    drawEach([this](int entry) { return table.keyColour[entry]; });
+}
+
+void Keyboard::drawKeysIn(const std::function<int(std::int16_t code)>& colourOf) {
+    drawEach([this, &colourOf](int entry) { return colourOf(table.entries[entry].code); });
 }
 
 void Keyboard::writeKey(std::int16_t c, bool lit) {
