@@ -143,6 +143,16 @@ TEST_F(KeyboardTest, AccentedLetterShowsItsCapitalDrawnLitAndRestored) {
     EXPECT_EQ(script::attrs(12), attrsOf(blueOnGrey, {{7, 0x14}}));
 }
 
+TEST_F(KeyboardTest, AccentedLetterBesideASecondSymbolStaysAsItIs) {
+    loadTemplate(keyTable, "0 0 0 0  1  130 50 13  3 3  0  0  0");
+    Keyboard keys(console, keyTable, 2, 10);
+    keys.drawKeys();
+    EXPECT_EQ(script::row(12), rowOf({{7, "\x82" "2"}}));
+    keys.lightKey(130);
+    EXPECT_EQ(script::row(12), rowOf({{7, "\x82" "2"}}));
+    EXPECT_EQ(script::attrs(12), attrsOf(blueOnGrey, {{7, lit}, {8, 0x13}}));
+}
+
 TEST_F(KeyboardTest, CharacterWithoutAKeyLeavesTheLitKeyLit) {
     Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
