@@ -1,0 +1,21 @@
+# Fails when a value-parameterised case has no name of its own: the listing of ${TESTS} shows such
+# a case by its index ("  3  # GetParam() = ..."), and ctest would then name it by a number.
+# Usage: cmake -DTESTS=<test binary> -P case_names.cmake
+execute_process(COMMAND ${TESTS} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${TESTS} --gtest_list_tests failed (${result})")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(suite "")
+set(unnamed "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ ].*)$")
+    set(suite "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^  ([0-9]+)( |$)")
+    list(APPEND unnamed "${suite}${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if(unnamed)
+  list(JOIN unnamed "\n  " shown)
+  message(FATAL_ERROR "cases named only by their index (give INSTANTIATE_TEST_SUITE_P a name generator):\n  ${shown}")
+endif()
