@@ -22,6 +22,8 @@
 #include <ctime>
 #include <deque>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "console/cp437.h"
 #include "console/screen_model.h"
@@ -61,6 +63,9 @@ void onCrash(int sig) {
     std::raise(sig);
 }
 
+// A capability the terminal's description holds (ncurses answers -1 for a name it does not know).
+bool offered(const char* capability) { return capability && capability != reinterpret_cast<const char*>(-1); }
+
 int appendToCrashReset(int c) {
     if (crashResetLength < sizeof crashReset) crashReset[crashResetLength++] = char(c);
     return c;
@@ -72,7 +77,7 @@ void prepareCrashReset() {
     crashResetLength = 0;
     for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
         const char* sequence = tigetstr(capability);
-        if (sequence && sequence != reinterpret_cast<const char*>(-1)) tputs(sequence, 1, appendToCrashReset);
+        if (offered(sequence)) tputs(sequence, 1, appendToCrashReset);
     }
     tcgetattr(STDIN_FILENO, &crashModes);
 }
@@ -84,6 +89,11 @@ std::unique_ptr<ToneCard> soundCard() {
 #else
     return nullptr;
 #endif
+}
+
+[[noreturn]] void refuse(const std::string& reason) {
+    std::fprintf(stderr, "zu: %s\n", reason.c_str());
+    std::exit(2);
 }
 
 bool isVirtualConsole() {
@@ -109,6 +119,21 @@ void ensureUtf8() {
 }  // namespace
 
 TerminalDevice::TerminalDevice() : speaker(soundCard()) {}
+
+// Cursor addressing and clearing are what every screen is drawn with: without them (an editor's
+// shell buffer, a log) the screen would stay blank while keys act blind.
+void TerminalDevice::refuseUndrivableTerminal() {
+    const char* name = std::getenv("TERM");
+    if (!name || !*name) refuse("TERM is not set");
+    int error = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) == ERR) refuse(std::string("unknown terminal type '") + name + "'");
+    std::string lacking;
+    for (auto [capability, what] : {std::pair{"cup", "cursor addressing"}, std::pair{"clear", "clear screen"}}) {
+        if (offered(tigetstr(capability))) continue;
+        lacking += (lacking.empty() ? "" : " and ") + std::string(what) + " (" + capability + ")";
+    }
+    if (!lacking.empty()) refuse(std::string("terminal type '") + name + "' lacks " + lacking);
+}
 
 void TerminalDevice::setUpColours() {
     if (!has_colors() || start_color() == ERR) {
@@ -240,12 +265,11 @@ void TerminalDevice::decodeAvailable(bool complete) {
 
 void TerminalDevice::open() {
     ensureUtf8();
-    int error = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &error) == ERR) {
-        const char* name = std::getenv("TERM");
-        std::fprintf(stderr, "zu: unknown terminal type '%s'\n", name ? name : "");
-        std::exit(2);
-    }
+    // Before anything reads the window's size: a resize from here on waits, blocked, for the
+    // device's first wait, so a size that changes while ncurses reads it is never lost. ncurses
+    // then leaves these signals to the device.
+    installSignals();
+    refuseUndrivableTerminal();
     prepareCrashReset();
     term = newterm(nullptr, stdout, stdin);
     if (!term) {
@@ -265,14 +289,14 @@ void TerminalDevice::open() {
     scrollok(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     setUpColours();
-    installSignals();
     speaker.open(isVirtualConsole());
-    tooSmall = LINES < screenRows || COLS < screenColumns;
     werase(stdscr);
     // Until its screen has been suspended and resumed once, ncurses flushes after every cursor move,
     // which sends a frame in dozens of writes; one round trip now makes every present one write.
     endwin();
     wrefresh(stdscr);
+    // The way back reads the window's size again, so the fit is judged by what it read.
+    tooSmall = LINES < screenRows || COLS < screenColumns;
     if (tooSmall) showTooSmallNotice();
 }
 

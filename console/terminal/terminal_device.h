@@ -36,6 +36,8 @@ public:
     void toneOff() override;
 
 private:
+    // Ends the program with status 2 and a line naming TERM when it cannot draw a screen there.
+    void refuseUndrivableTerminal();
     void setUpColours();
     void installSignals();
     void drawCell(int x, int y, const Cell& cell);
