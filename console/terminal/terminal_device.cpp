@@ -1,12 +1,14 @@
-// The terminal device: the only file that includes curses. It draws the screen model with ncursesw,
-// reads raw bytes from standard input for the key decoder, keeps the clock, and restores the
-// terminal on every way out. Signals only set flags; they are handled where the device blocks.
+// The terminal device: the only file that includes curses. ncursesw reads the terminal description
+// and sets the terminal up and back; the frame writer's bytes draw the screen model, in one write a
+// frame. Raw bytes from standard input go to the key decoder. The device keeps the clock and
+// restores the terminal on every way out. Signals only set flags; they are handled where it blocks.
 #include <curses.h>
 #include <term.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,14 +20,17 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "console/console.h"
-#include "console/cp437.h"
 #include "console/device.h"
 #include "console/key_decoder.h"
 #include "console/screen_model.h"
-#include "console/shown_screen.h"
+#include "console/terminal/frame_writer.h"
 #include "console/terminal/terminal_colours.h"
+#include "console/terminal/terminal_strings.h"
 #include "console/terminal/tone.h"
 
 namespace zu {
@@ -44,16 +49,24 @@ KeyDecoder decoder;
 std::deque<KeyPress> keys;
 sigset_t runMask;  // the mask to block in while waiting: signals let through
 
-ShownScreen shown;
-int shownCursor = -1;  // curs_set value last applied
+std::optional<terminal::FrameWriter> writer;
+std::string frameBytes;  // kept from frame to frame, so a key allocates nothing
 std::uint64_t presentedGeneration = ~std::uint64_t(0);
 bool tooSmall = false;
 
 void onSignal(int sig) { pendingSignal = sig; }
 void onResize(int) { resized = 1; }
 
+// The pen the frames leave set and the cursor they may have hidden, given back before curses
+// restores the rest; made at open, as a signal handler may only write it.
+std::string crashReset;
+
 void onCrash(int sig) {
-    if (active) endwin();
+    if (active) {
+        ssize_t written = write(STDOUT_FILENO, crashReset.data(), crashReset.size());
+        (void)written;
+        endwin();
+    }
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
@@ -73,29 +86,97 @@ void ensureUtf8() {
     if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C.utf8");
 }
 
+// Sixteen colours where the terminal has them and room for the 128 colour pairs of the PC's colours.
 void setUpColours() {
-    if (!has_colors() || start_color() == ERR) {
+    if (!has_colors() || start_color() == ERR)
         depth = terminal::ColourDepth::none;
-        return;
-    }
-    if (COLORS >= 16 && COLOR_PAIRS >= 129) {
+    else if (COLORS >= 16 && COLOR_PAIRS >= 129)
         depth = terminal::ColourDepth::sixteen;
-        // No cell is drawn in pair 0 here. ncurses returns to it at the end of every refresh; as the
-        // terminal's own colours that costs one reset, not a reset and two colour changes.
-        use_default_colors();
-        for (int bg = 0; bg < 8; ++bg)
-            for (int fg = 0; fg < 16; ++fg)
-                init_pair(terminal::pairNumber(depth, fg, bg), short(terminal::cursesColour[fg & 7] + (fg & 8)),
-                          terminal::cursesColour[bg]);
-        return;
-    }
-    depth = terminal::ColourDepth::eight;
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int bg = 0; bg < 8; ++bg)
-        for (int fg = 0; fg < 8; ++fg) {
-            short pair = terminal::pairNumber(depth, fg, bg);
-            if (pair > 0 && pair < COLOR_PAIRS) init_pair(pair, terminal::cursesColour[fg], terminal::cursesColour[bg]);
+    else
+        depth = terminal::ColourDepth::eight;
+}
+
+bool offered(const char* capability) { return capability && capability != reinterpret_cast<const char*>(-1); }
+
+std::string capability(const char* name) {
+    const char* text = tigetstr(name);
+    return offered(text) ? terminal::withoutPadding(text) : std::string();
+}
+
+std::string expandMotion(terminal::Motion motion, int a, int b) {
+    static constexpr const char* names[] = {"cup", "hpa", "vpa", "cuf", "cub", "cuu", "cud"};
+    const char* text = tigetstr(names[int(motion)]);
+    if (!offered(text)) return "";
+    return terminal::withoutPadding(motion == terminal::Motion::cursorAddress ? tiparm(text, a, b) : tiparm(text, a));
+}
+
+// Colours by curses number; the older setf numbers blue and red the other way round.
+std::string colourString(const char* ansi, const char* older, int colour) {
+    const char* ansiText = tigetstr(ansi);
+    if (offered(ansiText)) return terminal::withoutPadding(tiparm(ansiText, colour));
+    const char* olderText = tigetstr(older);
+    if (!offered(olderText)) return "";
+    int swapped = (colour & ~5) | ((colour & 1) << 2) | ((colour & 4) >> 2);
+    return terminal::withoutPadding(tiparm(olderText, swapped));
+}
+
+terminal::TerminalStrings terminalStrings() {
+    terminal::TerminalStrings s;
+    s.resetAttributes = capability("sgr0");
+    s.bold = capability("bold");
+    s.blink = capability("blink");
+    s.reverse = capability("rev");
+    if (depth != terminal::ColourDepth::none) {
+        for (int c = 0; c < (depth == terminal::ColourDepth::sixteen ? 16 : 8); ++c)
+            s.foreground[std::size_t(c)] = colourString("setaf", "setf", c);
+        for (int c = 0; c < 8; ++c) s.background[std::size_t(c)] = colourString("setab", "setb", c);
+        // Attributes the terminal cannot show together with colour are left out, as curses does.
+        int noColourVideo = tigetnum("ncv");
+        if (noColourVideo > 0) {
+            if (noColourVideo & 4) s.reverse.clear();
+            if (noColourVideo & 8) s.blink.clear();
+            if (noColourVideo & 32) s.bold.clear();
         }
+    }
+    s.left = capability("cub1");
+    s.right = capability("cuf1");
+    s.up = capability("cuu1");
+    s.down = capability("cud1");
+    s.carriageReturn = capability("cr");
+    termios modes{};
+    if (tcgetattr(STDOUT_FILENO, &modes) == 0 && (modes.c_oflag & OPOST)) {
+        // The tty would turn these into other moves on their way out.
+        if ((modes.c_oflag & ONLCR) && s.down == "\n") s.down.clear();
+        if ((modes.c_oflag & (OCRNL | ONOCR)) && s.carriageReturn == "\r") s.carriageReturn.clear();
+    }
+    s.home = capability("home");
+    s.clear = capability("clear");
+    s.hideCursor = capability("civis");
+    s.showCursor = capability("cnorm");
+    s.marginsOff = capability("rmam");
+    s.marginsOn = capability("smam");
+    s.autoMargins = tigetflag("am") > 0;
+    s.lateWrap = tigetflag("xenl") > 0;
+    s.expand = expandMotion;
+    return s;
+}
+
+// The whole frame, however the kernel takes it: in parts, interrupted, or after waiting for room.
+void writeOut(const std::string& bytes) {
+    const char* next = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t written = write(STDOUT_FILENO, next, left);
+        if (written > 0) {
+            next += written;
+            left -= std::size_t(written);
+        } else if (written < 0 && errno == EAGAIN) {
+            pollfd fd{STDOUT_FILENO, POLLOUT, 0};
+            poll(&fd, 1, -1);
+        } else if (written < 0 && errno != EINTR) {
+            return;  // the terminal has gone; reading the keyboard will find out
+        }
+    }
 }
 
 void installSignals() {
@@ -124,24 +205,11 @@ void installSignals() {
     sigdelset(&runMask, SIGWINCH);
 }
 
-void drawCell(int x, int y, const Cell& cell) {
-    terminal::CursesLook look = terminal::lookOf(depth, cell.attr);
-    attr_t attrs = A_NORMAL;
-    if (look.bold) attrs |= A_BOLD;
-    if (look.blink) attrs |= A_BLINK;
-    if (look.reverse) attrs |= A_REVERSE;
-    wchar_t glyph[2] = {wchar_t(cp437ToUnicode(cell.ch)), L'\0'};
-    cchar_t out;
-    setcchar(&out, glyph, attrs, look.pair, nullptr);
-    mvwadd_wch(stdscr, y - 1, x - 1, &out);
-}
-
 void showTooSmallNotice() {
     werase(stdscr);
     mvwaddstr(stdscr, 0, 0, "zu needs a window of at least 80 x 25.");
     mvwaddstr(stdscr, 1, 0, "Please make this window larger.");
     curs_set(0);
-    shownCursor = 0;
     wrefresh(stdscr);
 }
 
@@ -151,7 +219,7 @@ void handleResize() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resizeterm(size.ws_row, size.ws_col);
     tooSmall = LINES < screenRows || COLS < screenColumns;
-    shown.invalidate();
+    writer->resize(LINES, COLS);
     presentedGeneration = ~std::uint64_t(0);
     werase(stdscr);
     clearok(stdscr, TRUE);
@@ -223,10 +291,12 @@ void open() {
     installSignals();
     terminal::openTone();
     tooSmall = LINES < screenRows || COLS < screenColumns;
+    terminal::TerminalStrings strings = terminalStrings();
+    crashReset = strings.resetAttributes + strings.showCursor;
+    writer.emplace(std::move(strings), depth);
+    writer->resize(LINES, COLS);
+    // curses' first refresh sets the terminal up (the alternate screen, cleared); the frames follow.
     werase(stdscr);
-    // Until its screen has been suspended and resumed once, ncurses flushes after every cursor move,
-    // which sends a frame in dozens of writes; one round trip now makes every present one write.
-    endwin();
     wrefresh(stdscr);
     if (tooSmall) showTooSmallNotice();
 }
@@ -235,7 +305,9 @@ void close() {
     if (!active) return;
     active = false;
     terminal::closeTone();
-    curs_set(1);
+    frameBytes.clear();
+    writer->leave(frameBytes);
+    writeOut(frameBytes);
     endwin();
     std::fflush(stdout);
 }
@@ -245,14 +317,9 @@ void present(const ScreenModel& model) {
     if (resized || pendingSignal) handleSignals();
     if (tooSmall || model.generation() == presentedGeneration) return;
     presentedGeneration = model.generation();
-    shown.update(model, drawCell);
-    int wanted = model.cursorVisible() ? 1 : 0;
-    if (wanted != shownCursor) {
-        curs_set(wanted);
-        shownCursor = wanted;
-    }
-    wmove(stdscr, model.row() - 1, model.column() - 1);
-    wrefresh(stdscr);
+    frameBytes.clear();
+    writer->frame(model, frameBytes);
+    writeOut(frameBytes);
 }
 
 bool waitForKey(int timeoutMs) {
