@@ -28,6 +28,7 @@
 #include "console/device.h"
 #include "console/key_decoder.h"
 #include "console/screen_model.h"
+#include "console/terminal/escape_wait.h"
 #include "console/terminal/frame_writer.h"
 #include "console/terminal/terminal_colours.h"
 #include "console/terminal/terminal_strings.h"
@@ -35,9 +36,6 @@
 
 namespace zu {
 namespace {
-
-// Bytes after an Esc that arrive within this time belong to the same key.
-constexpr int escapeContinuationMs = 25;
 
 volatile std::sig_atomic_t pendingSignal = 0;
 volatile std::sig_atomic_t resized = 0;
@@ -53,6 +51,7 @@ std::optional<terminal::FrameWriter> writer;
 std::string frameBytes;  // kept from frame to frame, so a key allocates nothing
 std::uint64_t presentedGeneration = ~std::uint64_t(0);
 bool tooSmall = false;
+int escapeDelay = terminal::defaultEscapeDelayMs;
 
 void onSignal(int sig) { pendingSignal = sig; }
 void onResize(int) { resized = 1; }
@@ -291,6 +290,7 @@ void open() {
     installSignals();
     terminal::openTone();
     tooSmall = LINES < screenRows || COLS < screenColumns;
+    escapeDelay = terminal::escapeDelayMs(std::getenv("ESCDELAY"));
     terminal::TerminalStrings strings = terminalStrings();
     crashReset = strings.resetAttributes + strings.showCursor;
     writer.emplace(std::move(strings), depth);
@@ -329,7 +329,7 @@ bool waitForKey(int timeoutMs) {
         if (!keys.empty()) return true;
         if (decoder.hasBytes()) {
             // The start of a key whose rest has not come yet: give it a moment, then take it as is.
-            if (!pollInput(escapeContinuationMs)) decodeAvailable(true);
+            if (!pollInput(terminal::restWaitMs(decoder, escapeDelay))) decodeAvailable(true);
             continue;
         }
         int left = -1;
