@@ -1,5 +1,5 @@
-# One run of zu on a pseudo-terminal of 80 x 25: start, keys sent, output read back with the time it
-# came, and the process's own CPU time, wake-ups and peak memory read from /proc.
+# One run of zu (or of the raw-cat floor) on a pseudo-terminal of 80 x 25: start, keys sent, output
+# read back with the time it came, and the process's own CPU time, wake-ups and peak memory from /proc.
 import errno
 import fcntl
 import glob
@@ -16,9 +16,10 @@ COLUMNS, ROWS = 80, 25
 
 
 class Session:
-    def __init__(self, binary, folder):
+    def __init__(self, binary, folder, argv=None, env=None):
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
+        extra_env = env
         env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": folder,
@@ -27,6 +28,7 @@ class Session:
         }
         if "ASAN_OPTIONS" in os.environ:
             env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"]
+        env.update(extra_env or {})
         # posix_spawn runs no Python in the child, so the start-up figures are zu's own. A new session
         # opening the terminal by name makes it zu's controlling terminal, as a shell would.
         actions = [
@@ -36,13 +38,14 @@ class Session:
         ]
         os.chdir(folder)
         self.started = time.monotonic()
-        pid = os.posix_spawn(binary, [binary], env, file_actions=actions, setsid=True)
+        pid = os.posix_spawn(binary, argv or [binary], env, file_actions=actions, setsid=True)
         os.close(slave)
         os.set_blocking(master, False)
         self.pid = pid
         self.fd = master
         self.screen = Screen(COLUMNS, ROWS)
         self.last_output = self.started
+        self.first_output = None  # the first output after the last send
         self.ended = False
 
     def since_start_ms(self, moment):
@@ -70,6 +73,8 @@ class Session:
                 self.ended = True
                 break
             self.last_output = time.monotonic()
+            if self.first_output is None:
+                self.first_output = self.last_output
             count += len(data)
             self.screen.feed(data)
         return count
@@ -92,7 +97,11 @@ class Session:
         return None
 
     def send(self, keys):
+        """Sends keys; the moment they went, for timing what answers them."""
+        self.first_output = None
+        sent = time.monotonic()
         os.write(self.fd, keys)
+        return sent
 
     def _task_files(self, name):
         return glob.glob(f"/proc/{self.pid}/task/*/{name}")
