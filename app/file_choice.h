@@ -2,37 +2,40 @@
 // stream is reopened on it, and the two practice objects that read it follow.
 #pragma once
 
-#include <fstream>
 #include <memory>
+#include <string>
 
+#include "app/text_file.h"
 #include "practice/text_practice.h"
 
 namespace zu {
 
-class sentencePractice;
+class Console;
+class SentencePractice;
+class Tutor;
 
-inline constexpr int sampleNameSize = 64;
+// The name field on the screen holds this many characters.
 inline constexpr int maxSampleNameLength = 58;
 
-// The main menu's sample state. sentencePractice is only declared here: whatever builds, rebinds
+// The main menu's sample state. SentencePractice is only declared here: whatever builds, rebinds
 // or destroys the objects includes its header.
-struct sampleFiles {
-    char activeSampleName[sampleNameSize];
-    std::ifstream stream;  // opened std::ios::binary by the menu
+struct SampleFiles {
+    std::string activeSampleName;
+    TextFile stream;
     bool sampleOpen = false;
-    std::unique_ptr<sentencePractice> sentence;
-    std::unique_ptr<textPractice> text;
+    std::unique_ptr<SentencePractice> sentence;
+    std::unique_ptr<TextPractice> text;
 };
 
 // What a choice did to the sample stream, so that the practice objects reading it can follow.
-enum class sampleChange { none, reopened, firstOpened };
+enum class SampleChange { none, reopened, firstOpened };
 
 // The dialogue: the name field, the opening, both failure messages and the fall-back to the file
 // in use. The practice objects are left to the caller.
-sampleChange chooseSampleName(char (&activeSampleName)[sampleNameSize], std::ifstream& stream, bool& sampleOpen);
+SampleChange chooseSampleName(Console& console, std::string& activeSampleName, TextFile& stream, bool& sampleOpen);
 
 // The whole File item: the dialogue, then both practice objects rebound to the new file, or
 // created on the first file that opens.
-void chooseSampleFile(sampleFiles& files);
+void chooseSampleFile(Tutor& tutor, SampleFiles& files);
 
 }  // namespace zu

@@ -34,11 +34,11 @@ constexpr const char* helpRows[23] = {
 
 }  // namespace
 
-void showHelp() {
-    setColour(15);
+void showHelp(Console& console) {
+    console.setColour(15);
     for (int i = 0; i < 23; ++i) {
-        moveTo(2, i + 2);
-        writeString(helpRows[i]);
+        console.moveTo(2, i + 2);
+        console.writeString(helpRows[i]);
     }
 }
 

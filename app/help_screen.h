@@ -3,6 +3,8 @@
 
 namespace zu {
 
-void showHelp();
+class Console;
+
+void showHelp(Console& console);
 
 }  // namespace zu

@@ -3,11 +3,12 @@
 #include <fstream>
 #include <string>
 
+#include "app/data_files.h"
 #include "app/open_file.h"
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "console/console.h"
 #include "console/input.h"
-#include "keyboard/bipalm.h"
+#include "keyboard/hands.h"
 #include "keyboard/key_table.h"
 #include "keyboard/keyboard.h"
 
@@ -22,42 +23,45 @@ constexpr int toneHz = 400, toneMs = 20;
 constexpr int pauseBase = 220;
 constexpr int errorX = 10, errorY = 10;
 
-void stopOnKey() {
-    if (keyWaiting()) throw keypressed{};
+void stopOnKey(Console& console) {
+    if (console.keyWaiting()) throw KeyPressed{};
 }
 
-[[noreturn]] void cannotOpen(const char* name) {
+[[noreturn]] void cannotOpen(Console& console, const std::string& name) {
     std::string message = std::string("Error: ") + name + " can not open keyboard template --Quit now";
-    moveTo(errorX, errorY);
-    writeString(message.c_str());
-    endProgram(1, message);
+    console.moveTo(errorX, errorY);
+    console.writeString(message.c_str());
+    console.endProgram(1, message);
 }
 }  // namespace
 
-void tutorType::introDemo() {
+void Tutor::introDemo() {
+    Console& console = console_;
     std::ifstream templateFile;
-    if (!openRegularFile(templateFile, keyTemplateFileName)) cannotOpen(keyTemplateFileName);
-    readKeyTemplate(templateFile);
+    // A keyboard name that no bundled template answered to is not a file to try.
+    if (!isTemplateFileName(files_.keyTemplate) || !openRegularFile(templateFile, files_.keyTemplate.c_str()))
+        cannotOpen(console, files_.keyTemplate);
+    keyTable_.read(templateFile);
     templateFile.close();
 
-    keyboard keys(keyboardX, keyboardY);
-    bipalm hands(handsLeftX, handsBaseY, handsRightX, handsBaseY);
-    stopOnKey();
+    Keyboard keys(console, keyTable_, keyboardX, keyboardY);
+    Hands hands(console, keyTable_, handsLeftX, handsBaseY, handsRightX, handsBaseY);
+    stopOnKey(console);
     keys.drawKeys();
     hands.drawHands();
-    setColour(lettersColour);
-    moveTo(lettersX, lettersY);
-    writeString("abcdefghijklmnopqrstuvwxyz");
-    setColour(typedColour);
-    moveTo(lettersX, typedY);
+    console.setColour(lettersColour);
+    console.moveTo(lettersX, lettersY);
+    console.writeString("abcdefghijklmnopqrstuvwxyz");
+    console.setColour(typedColour);
+    console.moveTo(lettersX, typedY);
     for (int c = 'a'; c <= 'z'; ++c) {
-        stopOnKey();
+        stopOnKey(console);
         keys.moveHighlight(std::int16_t(c));
         hands.lightFingerFor(std::int16_t(c));
-        writeChar(c);
-        beep(toneHz, toneMs);
-        stopOnKey();
-        waitMs(pauseBase - c);
+        console.writeChar(c);
+        beep(console, toneHz, toneMs);
+        stopOnKey(console);
+        console.waitMs(pauseBase - c);
     }
     keys.moveHighlight(' ');
     hands.unlightFinger();

@@ -1,21 +1,26 @@
-// The main menu: data files opened, one object per practice mode, the menu loop and Exit with the
-// record and the run-time report. While it runs, a lost terminal saves the record as Exit would.
-#include <fstream>
+// The main menu: data files opened, one object per practice mode, the menu loop with its table of
+// keys and what they lead to, and Exit with the record and the run-time report. While it runs, a
+// lost terminal saves the record as Exit would.
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/data_files.h"
 #include "app/file_choice.h"
 #include "app/help_screen.h"
 #include "app/menu_screen.h"
-#include "app/open_file.h"
 #include "app/record_file.h"
+#include "app/text_file.h"
 #include "app/time_report.h"
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
 #include "console/random.h"
-#include "game/thread_type.h"
+#include "game/game.h"
 #include "practice/course_practice.h"
 #include "practice/letter_practice.h"
 #include "practice/sentence_practice.h"
@@ -24,197 +29,208 @@
 namespace zu {
 namespace {
 
-void showYellowMessage(int x, int y, const char* text) {
-    setColour(14);
-    moveTo(x, y);
-    writeString(text);
+// The two modes on the sample file say so in words of their own when there is none.
+constexpr const char* noSampleForSentences = "Sorry, can not find the sample file, please select file.";
+constexpr const char* noSampleForText = "Sorry, can not find sample file, please select file.";
+
+void showYellowMessage(Console& console, int x, int y, const char* text) {
+    console.setColour(14);
+    console.moveTo(x, y);
+    console.writeString(text);
 }
 
-class menuSession {
+class MenuSession {
 public:
-    explicit menuSession(tutorType& tutor) : tutor(tutor) {}
+    explicit MenuSession(Tutor& tutor);
     void run();
-    // Interactive: at Exit, where a failed write is shown and a key awaited.
-    void saveRecord(bool interactive);
 
 private:
+    // What a menu key leads to: a mode to practise, or one of the menu's own items.
+    struct Item {
+        std::string_view keys;
+        std::function<void()> act;
+    };
+
     bool openFiles();
     void buildModes();
     void loop();
-    void act(choice chosen);
+    const Item* itemFor(int key) const;
+    void practise(Mode& mode);
+    void practiseOnSample(Mode* mode, const char* missingSample);
+    void playGame();
+    void help();
+    void exit();
+    // Interactive: at Exit, where a failed write is shown and a key awaited.
+    void saveRecord(bool interactive);
     void collectSeconds();
     void leave();
 
-    tutorType& tutor;
-    sampleFiles samples;
-    std::ifstream course;
-    std::ifstream game;
-    std::int16_t courseLine = 1;
-    std::unique_ptr<letterPractice> letter;
-    std::unique_ptr<coursePractice> courseMode;
-    std::unique_ptr<threadType> gameMode;
+    Tutor& tutor;
+    Console& console;
+    SampleFiles samples;
+    TextFile course;
+    TextFile game;
+    std::unique_ptr<LetterPractice> letter;
+    std::unique_ptr<CoursePractice> courseMode;
+    std::unique_ptr<Game> gameMode;
+    std::vector<Item> items;
+    bool leaving = false;
 };
 
-menuSession* runningMenu = nullptr;
+MenuSession::MenuSession(Tutor& tutor)
+    : tutor(tutor),
+      console(tutor.console()),
+      items{
+          {"1Cc", [this] { practise(*courseMode); }},
+          {"2Ll", [this] { practise(*letter); }},
+          {"3Ss", [this] { practiseOnSample(samples.sentence.get(), noSampleForSentences); }},
+          {"4Tt", [this] { practiseOnSample(samples.text.get(), noSampleForText); }},
+          {"5Ff", [this] { chooseSampleFile(this->tutor, samples); }},
+          {"6Gg", [this] { playGame(); }},
+          {"7Hh", [this] { help(); }},
+          {"0Ee\x1b", [this] { exit(); }},
+      } {}
 
-void saveOnLostTerminal() {
-    if (runningMenu) runningMenu->saveRecord(false);
-}
-
-bool menuSession::openFiles() {
-    copyString(samples.activeSampleName, tutor.sampleFileName);
-    if (openRegularFile(samples.stream, samples.activeSampleName)) {
+bool MenuSession::openFiles() {
+    samples.activeSampleName = tutor.files().sample;
+    if (samples.stream.open(samples.activeSampleName.c_str())) {
         samples.sampleOpen = true;
     } else {
-        moveTo(10, 10);
-        writeString("Error: ");
-        writeString(samples.activeSampleName);
-        writeString(" text can not open.");
-        getKey();
+        console.moveTo(10, 10);
+        console.writeString("Error: ");
+        console.writeString(samples.activeSampleName);
+        console.writeString(" text can not open.");
+        getKey(console);
     }
-    if (!openRegularFile(course, tutor.courseFileName)) {
-        moveTo(10, 10);
-        writeString("Error: ");
-        writeString(tutor.courseFileName);
-        writeString(" course can not open.");
-        getKey();
+    if (!course.open(tutor.files().course.c_str())) {
+        console.moveTo(10, 10);
+        console.writeString("Error: ");
+        console.writeString(tutor.files().course);
+        console.writeString(" course can not open.");
+        getKey(console);
         return false;
     }
-    if (!openRegularFile(game, gameTextFileName().c_str())) {
-        moveTo(10, 10);
-        writeString("Error: game text can not open.");
-        getKey();
+    if (!game.open(gameTextFileName().c_str())) {
+        console.moveTo(10, 10);
+        console.writeString("Error: game text can not open.");
+        getKey(console);
         return false;
     }
     return true;
 }
 
-void menuSession::buildModes() {
-    letter = std::make_unique<letterPractice>();
+void MenuSession::buildModes() {
+    letter = std::make_unique<LetterPractice>(console, tutor.keyTable());
     if (samples.sampleOpen) {
-        samples.sentence = std::make_unique<sentencePractice>(samples.stream);
-        samples.text = std::make_unique<textPractice>(samples.stream);
+        samples.sentence =
+            std::make_unique<SentencePractice>(console, tutor.keyTable(), tutor.random(), samples.stream);
+        samples.text = std::make_unique<TextPractice>(console, tutor.random(), samples.stream);
     }
-    courseMode = std::make_unique<coursePractice>(course, courseLine);
-    gameMode = std::make_unique<threadType>(game);
+    courseMode = std::make_unique<CoursePractice>(console, tutor.keyTable(), course, tutor.record().courseLine);
+    gameMode = std::make_unique<Game>(console, tutor.random(), tutor.gameRun(), game);
+}
+
+void MenuSession::practise(Mode& mode) {
+    mode.run();
+    tutor.runPracticeSeconds() += mode.elapsedSeconds();
+}
+
+void MenuSession::practiseOnSample(Mode* mode, const char* missingSample) {
+    if (!samples.sampleOpen) {
+        showYellowMessage(console, 15, 20, missingSample);
+        getKey(console);
+        return;
+    }
+    practise(*mode);
+}
+
+void MenuSession::playGame() {
+    if (!gameEnabled(tutor.displayMode())) return;
+    practise(*gameMode);
+    console.setBackground(backgroundFor(tutor.displayMode()));
+}
+
+void MenuSession::help() {
+    showHelp(console);
+    getKey(console);
+}
+
+void MenuSession::exit() {
+    console.setLostTerminalHook(nullptr);
+    saveRecord(true);
+    leaving = true;
 }
 
 // Seconds a mode gathered and has not handed over yet: only a run cut off by a lost terminal.
-void menuSession::collectSeconds() {
-    if (letter) tutor.runPracticeSeconds += letter->elapsedSeconds();
-    if (samples.sentence) tutor.runPracticeSeconds += samples.sentence->elapsedSeconds();
-    if (samples.text) tutor.runPracticeSeconds += samples.text->elapsedSeconds();
-    if (courseMode) tutor.runPracticeSeconds += courseMode->elapsedSeconds();
+void MenuSession::collectSeconds() {
+    for (Mode* mode : std::initializer_list<Mode*>{letter.get(), samples.sentence.get(), samples.text.get(),
+                                                   courseMode.get(), gameMode.get()})
+        if (mode) tutor.runPracticeSeconds() += mode->elapsedSeconds();
 }
 
-void menuSession::saveRecord(bool interactive) {
+void MenuSession::saveRecord(bool interactive) {
     if (!interactive) collectSeconds();
-    tutor.totalPracticeSeconds += tutor.runPracticeSeconds;
-    if (courseMode) courseLine = courseMode->currentLine();
-    practiceRecord record{courseLine, tutor.totalPracticeSeconds};
-    if (!writeRecord(tutor.recordFileName, record) && interactive) {
-        moveTo(1, 1);
-        writeString("Error: can not write record file.");
-        getKey();
+    PracticeRecord& record = tutor.record();
+    record.totalPracticeSeconds += tutor.runPracticeSeconds();
+    if (courseMode) record.courseLine = courseMode->currentLine();
+    RecordWritten written = writeRecord(tutor.files().record.c_str(), record);
+    if (written) return;
+    console.reportFailure("zu: cannot write the record " + tutor.files().record + ": " + std::strerror(written.error));
+    if (interactive) {
+        console.moveTo(1, 1);
+        console.writeString("Error: can not write record file.");
+        getKey(console);
     }
 }
 
-void menuSession::run() {
-    clearScreen();
-    practiceRecord record = readRecord(tutor.recordFileName);
-    courseLine = record.courseLine;
-    tutor.totalPracticeSeconds = record.totalPracticeSeconds;
-    clearScreen();
-    setColour(14);
-    moveTo(10, 10);
-    showTotalTime(tutor.totalPracticeSeconds);
-    getKey();
+void MenuSession::run() {
+    console.clearScreen();
+    tutor.record() = readRecord(tutor.files().record.c_str());
+    console.clearScreen();
+    console.setColour(14);
+    console.moveTo(10, 10);
+    showTotalTime(console, tutor.record().totalPracticeSeconds);
+    getKey(console);
     if (!openFiles()) return;
-    seedRandom(wallSeconds());
+    tutor.random().seed(console.wallSeconds());
     buildModes();
-    runningMenu = this;
-    setLostTerminalHook(saveOnLostTerminal);
+    console.setLostTerminalHook([this] { saveRecord(false); });
     loop();
     leave();
 }
 
-void menuSession::loop() {
-    for (;;) {
-        drawMenu(gameEnabled(tutor.displayMode));
-        int key = getKey();
-        clearScreen();
-        choice chosen = choiceFor(key);
-        if (chosen == choice::exit) {
-            runningMenu = nullptr;
-            setLostTerminalHook(nullptr);
-            saveRecord(true);
-            return;
+const MenuSession::Item* MenuSession::itemFor(int key) const {
+    for (const Item& item : items)
+        for (char c : item.keys)
+            if (std::uint8_t(c) == key) return &item;
+    return nullptr;
+}
+
+void MenuSession::loop() {
+    while (!leaving) {
+        drawMenu(console, gameEnabled(tutor.displayMode()));
+        int key = getKey(console);
+        console.clearScreen();
+        if (const Item* item = itemFor(key)) {
+            item->act();
+        } else {
+            showYellowMessage(console, 14, 20, "Please press number 0-7 or press initial letter in the menu.");
+            getKey(console);
         }
-        act(chosen);
     }
 }
 
-void menuSession::act(choice chosen) {
-    switch (chosen) {
-        case choice::course:
-            courseMode->loadLines();
-            courseMode->run();
-            tutor.runPracticeSeconds += courseMode->elapsedSeconds();
-            break;
-        case choice::letter:
-            letter->run();
-            tutor.runPracticeSeconds += letter->elapsedSeconds();
-            break;
-        case choice::file: chooseSampleFile(samples); break;
-        case choice::game:
-            if (gameEnabled(tutor.displayMode)) {
-                gameMode->play();
-                setBackground(backgroundFor(tutor.displayMode));
-            }
-            break;
-        case choice::help:
-            showHelp();
-            getKey();
-            break;
-        case choice::sentence:
-            if (!samples.sampleOpen) {
-                showYellowMessage(15, 20, "Sorry, can not find the sample file, please select file.");
-                getKey();
-                break;
-            }
-            samples.sentence->loadLines();
-            samples.sentence->run();
-            tutor.runPracticeSeconds += samples.sentence->elapsedSeconds();
-            break;
-        case choice::text:
-            if (!samples.sampleOpen) {
-                showYellowMessage(15, 20, "Sorry, can not find sample file, please select file.");
-                getKey();
-                break;
-            }
-            samples.text->loadLines();
-            samples.text->run();
-            tutor.runPracticeSeconds += samples.text->elapsedSeconds();
-            break;
-        case choice::none:
-            showYellowMessage(14, 20, "Please press number 0-7 or press initial letter in the menu.");
-            getKey();
-            break;
-        default: break;
-    }
-}
-
-void menuSession::leave() {
+void MenuSession::leave() {
     samples.text.reset();
     samples.sentence.reset();
     courseMode.reset();
     gameMode.reset();
-    clearScreen();
-    setColour(14);
-    moveTo(15, 10);
-    showRunTime(tutor.runPracticeSeconds);
-    getKey();
-    clearScreen();
+    console.clearScreen();
+    console.setColour(14);
+    console.moveTo(15, 10);
+    showRunTime(console, tutor.runPracticeSeconds());
+    getKey(console);
+    console.clearScreen();
     letter.reset();
     game.close();
     course.close();
@@ -223,8 +239,8 @@ void menuSession::leave() {
 
 }  // namespace
 
-void tutorType::mainMenu() {
-    menuSession session(*this);
+void Tutor::mainMenu() {
+    MenuSession session(*this);
     session.run();
 }
 

@@ -1,12 +1,11 @@
-// The main menu's screen and keys: the frames and the eight items in their colours, and which
-// choice a key makes. What a choice does is the menu session's.
+// The main menu's screen: the frames and the eight items in their colours. Which key does what is
+// the menu session's.
 #pragma once
 
 namespace zu {
 
-enum class choice { course, letter, sentence, text, file, game, help, exit, none };
+class Console;
 
-choice choiceFor(int key);
-void drawMenu(bool gameOn);
+void drawMenu(Console& console, bool gameOn);
 
 }  // namespace zu

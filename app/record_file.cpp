@@ -1,5 +1,5 @@
-// Reading streams through the file a block at a time; writing goes to a temporary file in the
-// same folder, synced, then renamed over the record with the old permission bits.
+// Reading streams through the file a block at a time; writing replaces the file whole
+// (app/replace_file).
 #include "app/record_file.h"
 
 #include <fcntl.h>
@@ -8,19 +8,20 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
+
+#include "app/replace_file.h"
 
 namespace zu {
 namespace {
 
 // The record's bytes a block at a time: white space before a field may be any length, and only
 // one block is ever held.
-class recordBytes {
+class RecordBytes {
 public:
-    explicit recordBytes(const char* fileName) {
+    explicit RecordBytes(const char* fileName) {
         fd = ::open(fileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         struct stat info {};
         if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
@@ -28,11 +29,11 @@ public:
             fd = -1;
         }
     }
-    ~recordBytes() {
+    ~RecordBytes() {
         if (fd >= 0) ::close(fd);
     }
-    recordBytes(const recordBytes&) = delete;
-    recordBytes& operator=(const recordBytes&) = delete;
+    RecordBytes(const RecordBytes&) = delete;
+    RecordBytes& operator=(const RecordBytes&) = delete;
 
     // The next byte, or -1 at the end of what can be read.
     int peek() {
@@ -63,8 +64,8 @@ private:
     std::size_t count = 0;
 };
 
-struct fieldReader {
-    recordBytes& bytes;
+struct FieldReader {
+    RecordBytes& bytes;
 
     // A signed decimal after white space, as formatted stream input reads it; nothing when the
     // next characters are not a number or it does not fit in 64 bits.
@@ -88,29 +89,12 @@ struct fieldReader {
     }
 };
 
-std::string folderOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t count = ::write(fd, text.data() + done, text.size() - done);
-        if (count <= 0) return false;
-        done += std::size_t(count);
-    }
-    return true;
-}
-
 }  // namespace
 
-practiceRecord readRecord(const char* fileName) {
-    practiceRecord record;
-    recordBytes bytes(fileName);
-    fieldReader fields{bytes};
+PracticeRecord readRecord(const char* fileName) {
+    PracticeRecord record;
+    RecordBytes bytes(fileName);
+    FieldReader fields{bytes};
     std::optional<long long> line = fields.next();
     if (!line || *line < std::numeric_limits<std::int16_t>::min() || *line > std::numeric_limits<std::int16_t>::max())
         return record;
@@ -121,38 +105,8 @@ practiceRecord readRecord(const char* fileName) {
     return record;
 }
 
-bool writeRecord(const char* fileName, const practiceRecord& record) {
-    std::string path = fileName;
-    mode_t permissions = 0666 & ~[] {
-        mode_t mask = umask(0);
-        umask(mask);
-        return mask;
-    }();
-    struct stat old {};
-    if (::stat(fileName, &old) == 0) {
-        // A record without any write bit is read-only for everyone, root included.
-        if (!S_ISREG(old.st_mode) || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-        permissions = old.st_mode & 07777;
-    }
-    struct stat folder {};
-    if (::stat(folderOf(path).c_str(), &folder) != 0 || (folder.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return false;
-    std::string temporary = folderOf(path) + "/.zu-record-XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    std::string line = std::to_string(record.courseLine) + " " + std::to_string(record.totalPracticeSeconds) + "\n";
-    bool written = fchmod(fd, permissions) == 0 && writeAll(fd, line) && fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), fileName) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    int folderFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        fsync(folderFd);
-        ::close(folderFd);
-    }
-    return true;
+RecordWritten writeRecord(const char* fileName, const PracticeRecord& record) {
+    return {replaceFile(fileName, std::to_string(record.courseLine) + " " + std::to_string(record.totalPracticeSeconds) + "\n")};
 }
 
 }  // namespace zu

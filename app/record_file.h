@@ -6,14 +6,18 @@
 
 namespace zu {
 
-struct practiceRecord {
+struct PracticeRecord {
     std::int16_t courseLine = 1;
     std::uint32_t totalPracticeSeconds = 0;
 };
 
 // A missing file or an unreadable field gives the defaults for that field and every later one.
-practiceRecord readRecord(const char* fileName);
-// False when the record may not be written; the old file then keeps its bytes.
-bool writeRecord(const char* fileName, const practiceRecord& record);
+PracticeRecord readRecord(const char* fileName);
+// Whether the record was written; when not, the old file keeps its bytes and error says why.
+struct RecordWritten {
+    int error = 0;  // an errno value
+    explicit operator bool() const { return error == 0; }
+};
+RecordWritten writeRecord(const char* fileName, const PracticeRecord& record);
 
 }  // namespace zu

@@ -6,32 +6,32 @@
 
 namespace zu {
 namespace {
-void writeHoursMinutesSeconds(std::uint32_t t) {
-    hoursMinutesSeconds hms = splitSeconds(t);
-    printNumber(std::int32_t(hms.hours));
-    writeString(" Hr ");
-    printNumber(std::int32_t(hms.minutes));
-    writeString(" Min ");
-    printNumber(std::int32_t(hms.seconds));
-    writeString(" Sec");
+void writeHoursMinutesSeconds(Console& console, std::uint32_t t) {
+    HoursMinutesSeconds hms = splitSeconds(t);
+    printNumber(console, std::int32_t(hms.hours));
+    console.writeString(" Hr ");
+    printNumber(console, std::int32_t(hms.minutes));
+    console.writeString(" Min ");
+    printNumber(console, std::int32_t(hms.seconds));
+    console.writeString(" Sec");
 }
 }  // namespace
 
-hoursMinutesSeconds splitSeconds(std::uint32_t t) {
+HoursMinutesSeconds splitSeconds(std::uint32_t t) {
     std::uint32_t h = t / 3600;
     std::uint32_t m = (t - 3600 * h) / 60;
     return {h, m, t - 3600 * h - 60 * m};
 }
 
-void showTotalTime(std::uint32_t totalSeconds) {
-    writeString("The total time you spent on practice was: ");
-    writeHoursMinutesSeconds(totalSeconds);
+void showTotalTime(Console& console, std::uint32_t totalSeconds) {
+    console.writeString("The total time you spent on practice was: ");
+    writeHoursMinutesSeconds(console, totalSeconds);
 }
 
-void showRunTime(std::uint32_t runSeconds) {
-    writeString("You spent ");
-    writeHoursMinutesSeconds(runSeconds);
-    writeString(" typing this time.");
+void showRunTime(Console& console, std::uint32_t runSeconds) {
+    console.writeString("You spent ");
+    writeHoursMinutesSeconds(console, runSeconds);
+    console.writeString(" typing this time.");
 }
 
 }  // namespace zu

@@ -5,12 +5,14 @@
 
 namespace zu {
 
-struct hoursMinutesSeconds {
+class Console;
+
+struct HoursMinutesSeconds {
     std::uint32_t hours, minutes, seconds;
 };
 
-hoursMinutesSeconds splitSeconds(std::uint32_t t);
-void showTotalTime(std::uint32_t totalSeconds);
-void showRunTime(std::uint32_t runSeconds);
+HoursMinutesSeconds splitSeconds(std::uint32_t t);
+void showTotalTime(Console& console, std::uint32_t totalSeconds);
+void showRunTime(Console& console, std::uint32_t runSeconds);
 
 }  // namespace zu

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # The terminal bench: the built zu on a pseudo-terminal of 80 x 25 with fixed data, measured against
 # its budget (start-up, bytes and time a key, Esc, CPU and wake-ups at rest, peak memory) and printed
-# as one table. Key → echo is measured against a raw cat on the same kind of terminal in the same run.
+# as one table. Key → echo is also measured against a raw cat on the same kind of terminal in the run.
 import argparse
 import os
+import shlex
 import shutil
 import statistics
 import sys
@@ -60,11 +61,13 @@ class Figure:
 FIGURES = [
     Figure("startup_first", "exec → invitation first seen (ms)", None, 1),
     Figure("startup_drawn", "exec → invitation fully drawn (ms)", 10, 1),
+    Figure("floor_echo", "key → echo, raw cat on the same terminal (ms)", None, 3),
+    Figure("sentence_echo", "key → echo, sentence practice (ms)", None, 3),
+    Figure("sentence_echo_above", "key → echo above the raw-cat floor, sentence practice (ms)", 0.10, 3),
     Figure("sentence_bytes", "bytes per key, sentence practice (keyboard + hands)", 130, 1),
     Figure("sentence_cpu", "CPU per key, sentence practice (µs)", None, 0),
     Figure("sentence_writes", "write calls per key, sentence practice", None, 1),
-    Figure("sentence_echo", "key → echo above the raw-cat floor, sentence practice (ms)", 0.10, 3),
-    Figure("floor_echo", "raw-cat floor: key → echo (ms)", None, 3),
+    Figure("text_echo", "key → echo, text practice (ms)", None, 3),
     Figure("text_bytes", "bytes per key, text practice (echo only)", 15, 1),
     Figure("text_cpu", "CPU per key, text practice (µs)", None, 0),
     Figure("text_writes", "write calls per key, text practice", None, 1),
@@ -96,10 +99,10 @@ class Results:
         return statistics.median(values) if values else None
 
 
-def start(binary, folder, results, memory, env=None):
+def start(command, folder, results, memory, env=None):
     """zu from exec to its main menu; the session at the menu, or None."""
     forget_record(folder)
-    session = Session(binary, folder, env=env)
+    session = Session(command[0], folder, command[1:], env)
     first = session.wait_for(INVITATION, 5.0)
     if first is None:
         results.miss("startup_first", NOT_REACHED)
@@ -139,33 +142,33 @@ def window(session, seconds):
 
 
 def type_line(session, line):
-    """Types line at a steady pace; the bytes written after each key, and the milliseconds from
-    each key to the first of them."""
-    counts, latencies = [], []
+    """Types line at a steady pace; the bytes the program wrote after each key, and the
+    milliseconds from each key to the first of them."""
+    counts, echoes = [], []
     due = time.monotonic()
     for ch in line:
-        sent = session.send(ch.encode())
+        session.send(ch.encode())
         due += KEY_INTERVAL_S
         counts.append(session.pump(due))
         if session.first_output is not None:
-            latencies.append((session.first_output - sent) * 1000.0)
-    return counts, latencies
+            echoes.append((session.first_output - session.sent) * 1000.0)
+    return counts, echoes
 
 
 def echo_floor(folder):
     """Median key → echo of a raw cat on the same kind of pseudo-terminal: what any program pays."""
     shell = shutil.which("sh") or "/bin/sh"
-    session = Session(shell, folder, argv=[shell, "-c", "stty raw -echo && exec cat"])
+    session = Session(shell, folder, ["-c", "stty raw -echo && exec cat"])
     try:
         for _ in range(50):
             session.send(b".")
             if session.pump(time.monotonic() + 0.1) > 0:
                 break
         session.settle(0.1)
-        _, latencies = type_line(session, SAMPLE_LINE)
+        _, echoes = type_line(session, SAMPLE_LINE)
     finally:
         session.close()
-    return statistics.median(latencies) if len(latencies) == len(SAMPLE_LINE) else None
+    return statistics.median(echoes) if len(echoes) == len(SAMPLE_LINE) else None
 
 
 def measure_menu(session, results, seconds):
@@ -175,30 +178,32 @@ def measure_menu(session, results, seconds):
 
 
 def measure_typing(session, results, mode, choose, floor=None):
-    """Bytes (the median of the line's keys), CPU and write calls a key while typing the sample line
-    in mode (sentence or text); with the run's floor, the median key → echo above it."""
-    keys = [f"{mode}_bytes", f"{mode}_cpu", f"{mode}_writes"]
+    """Key → echo and bytes (medians over the line's keys), CPU and write calls a key while typing
+    the sample line in mode (sentence or text); with the run's floor, the echo above it."""
+    keys = [f"{mode}_echo", f"{mode}_bytes", f"{mode}_cpu", f"{mode}_writes"]
     if floor is not None:
-        keys.append(f"{mode}_echo")
+        keys.append(f"{mode}_echo_above")
     if not choose(session) or session.wait_for(SAMPLE_LINE, 2.0) is None:
         for key in keys:
             results.miss(key, NOT_REACHED)
         return
     session.settle(0.1)
     cpu, writes = session.cpu_ms(), session.write_calls()
-    counts, latencies = type_line(session, SAMPLE_LINE)
+    counts, echoes = type_line(session, SAMPLE_LINE)
     cpu, writes = session.cpu_ms() - cpu, session.write_calls() - writes
     # The line to type and the learner's copy of it.
-    if session.screen.count(SAMPLE_LINE) < 2 or len(latencies) < len(counts):
+    if session.screen.count(SAMPLE_LINE) < 2:
         for key in keys:
             results.miss(key, NOT_ECHOED)
         return
     typed = len(counts)
-    results.add(keys[0], statistics.median(counts))
-    results.add(keys[1], cpu * 1000.0 / typed)
-    results.add(keys[2], writes / typed)
-    if floor is not None:
-        results.add(keys[3], statistics.median(latencies) - floor)
+    if echoes:
+        results.add(keys[0], statistics.median(echoes))
+        if floor is not None:
+            results.add(keys[4], statistics.median(echoes) - floor)
+    results.add(keys[1], statistics.median(counts))
+    for key, value in zip(keys[2:4], (cpu * 1000.0, writes)):
+        results.add(key, value / typed)
 
 
 def choose_sentence(session):
@@ -224,12 +229,12 @@ def measure_escape(session, results, key):
         results.miss(key, NOT_REACHED)
         return
     session.settle(0.1)
-    sent = session.send(b"\x1b")
+    session.send(b"\x1b")
     session.pump(time.monotonic() + 1.0, lambda: session.first_output is not None)
     if session.first_output is None:
         results.miss(key, NOT_REACHED)
         return
-    results.add(key, (session.first_output - sent) * 1000.0)
+    results.add(key, (session.first_output - session.sent) * 1000.0)
 
 
 def measure_game(session, results, seconds):
@@ -251,12 +256,12 @@ def measure_game(session, results, seconds):
     results.add("game_wakeups", wake_ups)
 
 
-def one_run(binary, folder, results, seconds):
+def one_run(command, folder, results, seconds):
     memory = []
     floor = echo_floor(folder)
     if floor is None:
         results.miss("floor_echo", "n/a (cat did not echo)")
-        results.miss("sentence_echo", "n/a (no floor)")
+        results.miss("sentence_echo_above", "n/a (no floor)")
     else:
         results.add("floor_echo", floor)
     # Each measurement on a fresh start, so that none inherits another's state and every start is timed.
@@ -269,7 +274,7 @@ def one_run(binary, folder, results, seconds):
         (None, lambda s: measure_game(s, results, seconds)),
     ]
     for env, measure in measures:
-        session = start(binary, folder, results, memory, env)
+        session = start(command, folder, results, memory, env)
         if session is None:
             continue
         measure(session)
@@ -326,8 +331,10 @@ def print_table(binaries, results, window, out):
 def parse_arguments(argv):
     parser = argparse.ArgumentParser(description="Run zu on a pseudo-terminal and compare it with its budget.")
     which = parser.add_mutually_exclusive_group()
-    which.add_argument("--zu", default=os.path.join(SOURCE, "build", "zu"), help="the zu binary (default: build/zu)")
-    which.add_argument("--compare", nargs=2, metavar=("A", "B"), help="two zu binaries side by side")
+    which.add_argument("--zu", default=os.path.join(SOURCE, "build", "zu"),
+                       help="the zu binary, with options after it if any (default: build/zu)")
+    which.add_argument("--compare", nargs=2, metavar=("A", "B"),
+                       help="two zu binaries side by side, each with options after it if any")
     parser.add_argument("--runs", type=int, help="runs of each measurement; the median is shown (default 5)")
     parser.add_argument("--window", type=float, help="seconds of each idle window (default 10)")
     parser.add_argument("--quick", action="store_true", help="one run, 2 s idle windows: a smoke run")
@@ -340,13 +347,14 @@ def parse_arguments(argv):
 
 def main(argv):
     args = parse_arguments(argv)
-    paths = args.compare or [args.zu]
+    commands = [shlex.split(c) for c in (args.compare or [args.zu])]
     labels = ["A", "B"] if args.compare else ["zu"]
-    binaries = list(zip(labels, [os.path.abspath(p) for p in paths]))
-    for _, binary in binaries:
-        if not os.access(binary, os.X_OK):
-            print(f"bench: no executable {binary}", file=sys.stderr)
+    for command in commands:
+        command[0] = os.path.abspath(command[0])
+        if not os.access(command[0], os.X_OK):
+            print(f"bench: no executable {command[0]}", file=sys.stderr)
             return 2
+    binaries = list(zip(labels, [shlex.join(c) for c in commands]))
     results = {label: Results() for label, _ in binaries}
     with tempfile.TemporaryDirectory(prefix="zu-bench-") as folder:
         template = write_fixtures(folder, args.data)
@@ -354,7 +362,7 @@ def main(argv):
         for run in range(args.runs):
             for label, binary in binaries:
                 print(f"bench: run {run + 1}/{args.runs} of {binary}", file=sys.stderr)
-                one_run(binary, folder, results[label], args.window)
+                one_run(shlex.split(binary), folder, results[label], args.window)
     print_table(binaries, results, args.window, sys.stdout)
     return 0
 

@@ -1,5 +1,6 @@
 # One run of zu (or of the raw-cat floor) on a pseudo-terminal of 80 x 25: start, keys sent, output
-# read back with the time it came, and the process's own CPU time, wake-ups and peak memory from /proc.
+# read back with the time it came, and the process's own CPU time, wake-ups and peak memory from
+# /proc. env adds to the few environment variables it is given.
 import errno
 import fcntl
 import glob
@@ -16,19 +17,18 @@ COLUMNS, ROWS = 80, 25
 
 
 class Session:
-    def __init__(self, binary, folder, argv=None, env=None):
+    def __init__(self, binary, folder, args=(), env=None):
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
-        extra_env = env
-        env = {
+        environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": folder,
             "TERM": "xterm-256color",
             "LANG": "C.UTF-8",
         }
         if "ASAN_OPTIONS" in os.environ:
-            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"]
-        env.update(extra_env or {})
+            environment["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"]
+        environment.update(env or {})
         # posix_spawn runs no Python in the child, so the start-up figures are zu's own. A new session
         # opening the terminal by name makes it zu's controlling terminal, as a shell would.
         actions = [
@@ -38,14 +38,15 @@ class Session:
         ]
         os.chdir(folder)
         self.started = time.monotonic()
-        pid = os.posix_spawn(binary, argv or [binary], env, file_actions=actions, setsid=True)
+        pid = os.posix_spawn(binary, [binary] + list(args), environment, file_actions=actions, setsid=True)
         os.close(slave)
         os.set_blocking(master, False)
         self.pid = pid
         self.fd = master
         self.screen = Screen(COLUMNS, ROWS)
         self.last_output = self.started
-        self.first_output = None  # the first output after the last send
+        # The moment output first came after mark_first_output(); None until then.
+        self.first_output = None
         self.ended = False
 
     def since_start_ms(self, moment):
@@ -97,11 +98,10 @@ class Session:
         return None
 
     def send(self, keys):
-        """Sends keys; the moment they went, for timing what answers them."""
+        """Writes keys to zu; first_output is then the moment of the first output after them."""
         self.first_output = None
-        sent = time.monotonic()
+        self.sent = time.monotonic()
         os.write(self.fd, keys)
-        return sent
 
     def _task_files(self, name):
         return glob.glob(f"/proc/{self.pid}/task/*/{name}")

@@ -8,7 +8,7 @@ namespace zu {
 namespace {
 
 // Stands for the terminal's cell drawing, so that only the diff is measured.
-struct countCells {
+struct CountCells {
     int* drawn;
     void operator()(int x, int y, const Cell& cell) const {
         benchmark::DoNotOptimize(x + y + cell.ch);
@@ -21,8 +21,8 @@ void BM_ShownUpdateNoChange(benchmark::State& state) {
     ScreenModel model;
     ShownScreen shown;
     int drawn = 0;
-    shown.update(model, countCells{&drawn});
-    for (auto _ : state) benchmark::DoNotOptimize(shown.update(model, countCells{&drawn}));
+    shown.update(model, CountCells{&drawn});
+    for (auto _ : state) benchmark::DoNotOptimize(shown.update(model, CountCells{&drawn}));
 }
 BENCHMARK(BM_ShownUpdateNoChange);
 
@@ -31,13 +31,13 @@ void BM_ShownUpdateOneCell(benchmark::State& state) {
     ScreenModel model;
     ShownScreen shown;
     int drawn = 0;
-    shown.update(model, countCells{&drawn});
+    shown.update(model, CountCells{&drawn});
     std::uint8_t ch = 'a';
     for (auto _ : state) {
         model.moveTo(40, 12);
         model.write(ch);
         ch = ch == 'a' ? 'b' : 'a';
-        benchmark::DoNotOptimize(shown.update(model, countCells{&drawn}));
+        benchmark::DoNotOptimize(shown.update(model, CountCells{&drawn}));
     }
 }
 BENCHMARK(BM_ShownUpdateOneCell);
@@ -51,7 +51,7 @@ void BM_ShownUpdateFullScreen(benchmark::State& state) {
     int drawn = 0;
     bool showingMenu = false;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(shown.update(showingMenu ? practice : menu, countCells{&drawn}));
+        benchmark::DoNotOptimize(shown.update(showingMenu ? practice : menu, CountCells{&drawn}));
         showingMenu = !showingMenu;
     }
     state.SetItemsProcessed(drawn);

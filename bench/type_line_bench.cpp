@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "console/console.h"
 #include "keyboard/key_table.h"
@@ -16,16 +17,17 @@ namespace {
 constexpr const char* sampleLine = "the quick brown fox jumps over the lazy dog";
 
 // The engine with a line of its own and the keyboard and hands on screen, as sentence practice has them.
-class benchLine : public linePractice {
+class BenchLine final : public LinePractice {
 public:
-    benchLine() {
-        std::strcpy(text, sampleLine);
+    BenchLine(Console& console, const KeyTable& keys) : LinePractice(console, keys) {
+        text = sampleLine;
         board.drawKeys();
         hands.drawHands();
         showLine();
     }
+    void run() override {}
     void showTitle() override {}
-    std::int16_t nextLine() override { return 1; }
+    bool nextLine() override { return true; }
 };
 
 void BM_TypeLineKey(benchmark::State& state) {
@@ -34,24 +36,25 @@ void BM_TypeLineKey(benchmark::State& state) {
         state.SkipWithError("no data/uk.key");
         return;
     }
-    script::reset();
-    clearKeyTable();
-    readKeyTemplate(keyTemplate);
-    setBackground(1);
-    clearScreen();
-    benchLine engine;
+    KeyTable keyTable;
+    keyTable.read(keyTemplate);
     const std::size_t keys = std::strlen(sampleLine);
+    std::optional<script::Session> session;
+    std::optional<BenchLine> engine;
     for (auto _ : state) {
-        // The script device keeps every tone; starting afresh keeps its record from growing.
+        // The script device keeps every tone; a fresh session keeps its record from growing.
         state.PauseTiming();
-        script::reset();
+        engine.reset();
+        session.emplace();
+        session->console.setBackground(1);
+        session->console.clearScreen();
+        engine.emplace(session->console, keyTable);
         script::keys(sampleLine);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(engine.typeLine());
+        benchmark::DoNotOptimize(engine->typeLine());
     }
     state.counters["per key"] =
         benchmark::Counter(double(keys), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    clearKeyTable();
 }
 BENCHMARK(BM_TypeLineKey);
 

@@ -1,91 +1,76 @@
-// Console operations on the screen model; input, time and tone go to the device.
+// The key reads that keep an extended key's second code, and the ways out of the program.
 #include "console/console.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "console/device.h"
-
 namespace zu {
-namespace {
-int pendingScan = -1;  // second code of an extended key already read
-LostTerminalHook lostHook = nullptr;
-}  // namespace
 
-void moveTo(int x, int y) { screen().moveTo(x, y); }
-int cursorColumn() { return screen().column(); }
-int cursorRow() { return screen().row(); }
-void setColour(int c) { screen().setColour(c); }
-void setBackground(int b) { screen().setBackground(b); }
-std::uint8_t attribute() { return screen().attribute(); }
-void setAttribute(std::uint8_t a) { screen().setAttribute(a); }
-void clearScreen() { screen().clear(); }
-void writeChar(int ch) { screen().write(std::uint8_t(ch)); }
-void writeString(const char* text) { screen().write(text); }
-void setScrolling(bool on) { screen().setScrolling(on); }
-void hideCursor() { screen().setCursorVisible(false); }
-void normalCursor() { screen().setCursorVisible(true); }
-SavedRect saveRect(int x1, int y1, int x2, int y2) { return screen().save(x1, y1, x2, y2); }
-void restoreRect(const SavedRect& saved) { screen().restore(saved); }
+Console::Console(Device& device) : device(device) {
+    device.onLost([this](int status) { terminalLost(status); });
+}
 
-int readKey() {
+Console::~Console() { device.onLost({}); }
+
+int Console::readKey() {
     if (pendingScan >= 0) {
         int scan = pendingScan;
         pendingScan = -1;
         return scan;
     }
-    device::present(screen());
-    KeyPress press = device::readKey();
+    device.present(model);
+    KeyPress press = device.readKey();
     if (press.code == 0) pendingScan = press.scan;
     return press.code;
 }
 
-KeyPress readKeyPress() {
+KeyPress Console::readKeyPress() {
     if (pendingScan >= 0) {
         KeyPress rest{0, pendingScan};
         pendingScan = -1;
         return rest;
     }
-    device::present(screen());
-    return device::readKey();
+    device.present(model);
+    return device.readKey();
 }
 
-bool keyWaiting() {
+bool Console::keyWaiting() {
     if (pendingScan >= 0) return true;
-    device::present(screen());
-    return device::waitForKey(0);
+    device.present(model);
+    return device.waitForKey(0);
 }
 
-bool waitForKey(int timeoutMs) {
+bool Console::waitForKey(int timeoutMs) {
     if (pendingScan >= 0) return true;
-    device::present(screen());
-    return device::waitForKey(timeoutMs < 0 ? 0 : timeoutMs);
+    device.present(model);
+    return device.waitForKey(timeoutMs < 0 ? 0 : timeoutMs);
 }
 
-void toneOn(int hz) { device::toneOn(hz); }
-void toneOff() { device::toneOff(); }
-
-void waitMs(int ms) {
-    device::present(screen());
-    if (ms > 0) device::waitMs(ms);
+void Console::waitMs(int ms) {
+    device.present(model);
+    if (ms > 0) device.waitMs(ms);
 }
 
-std::uint32_t clockMs() { return device::clockMs(); }
-std::uint32_t wallSeconds() { return std::uint32_t(std::time(nullptr)); }
+std::uint32_t Console::wallSeconds() const { return std::uint32_t(std::time(nullptr)); }
 
-void setLostTerminalHook(LostTerminalHook hook) { lostHook = hook; }
-
-void terminalLost(int status) {
-    LostTerminalHook hook = lostHook;
+void Console::terminalLost(int status) {
+    std::function<void()> hook = std::move(lostHook);
     lostHook = nullptr;
     if (hook) hook();
     endProgram(status);
 }
 
-void endProgram(int status, const std::string& message) {
-    device::close();
+int Console::restoreTerminal(int status) {
+    device.close();
     std::fflush(stdout);
+    std::vector<std::string> lines = takeFailures();
+    for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+    return status == 0 && !lines.empty() ? 1 : status;
+}
+
+void Console::endProgram(int status, const std::string& message) {
+    status = restoreTerminal(status);
     if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
     std::exit(status);
 }

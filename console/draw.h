@@ -5,15 +5,17 @@
 
 namespace zu {
 
-void drawBox(int x1, int y1, int x2, int y2);
-void clearToRowEnd(int x, int y);
-void showMessageAt(int x, int y, const char* text, int n);
-void printNumber(std::int32_t n);
-void echoWrongKey(int ch);
+class Console;
+
+void drawBox(Console& console, int x1, int y1, int x2, int y2);
+void clearToRowEnd(Console& console, int x, int y);
+void showMessageAt(Console& console, int x, int y, const char* text, int n);
+void printNumber(Console& console, std::int32_t n);
+void echoWrongKey(Console& console, int ch);
 // A typed key in white when it is the expected character, else as a wrong key; 1 when right.
-std::int16_t echoTypedKey(int key, int expected);
+std::int16_t echoTypedKey(Console& console, int key, int expected);
 // Backspace, blank, backspace: the last echoed cell disappears and the cursor steps back.
-void eraseLastCell();
+void eraseLastCell(Console& console);
 char* copyString(char* dst, const char* src);
 
 }  // namespace zu

@@ -10,11 +10,11 @@ constexpr int keyEsc = 27, keyEnter = 13, keyBackspace = 8;
 constexpr int maxDigits = 12;
 }  // namespace
 
-int getKey(std::int16_t& key) {
+int getKey(Console& console, std::int16_t& key) {
     for (;;) {
-        int code = readKey();
+        int code = console.readKey();
         if (code == 0) {
-            readKey();
+            console.readKey();
             continue;
         }
         key = std::int16_t(code);
@@ -22,42 +22,42 @@ int getKey(std::int16_t& key) {
     }
 }
 
-int getKey() {
+int getKey(Console& console) {
     std::int16_t key = 0;
-    return getKey(key);
+    return getKey(console, key);
 }
 
-char* inputLine(char* buffer, std::int16_t maxLength) {
+char* inputLine(Console& console, char* buffer, std::int16_t maxLength) {
     int count = 0;
     for (;;) {
-        int code = readKey();
+        int code = console.readKey();
         bool extended = code == 0;
         if (extended) {
-            readKey();
+            console.readKey();
         } else if (code == keyEnter || code == keyEsc) {
             buffer[code == keyEnter ? count : 0] = '\0';
             return buffer;
         } else if (code >= 32 && code <= 126 && count < maxLength) {
-            writeChar(code);
+            console.writeChar(code);
             buffer[count++] = char(code);
         } else if (code == keyBackspace && count > 0) {
-            eraseLastCell();
+            eraseLastCell(console);
             --count;
         }
     }
 }
 
-std::int16_t inputNumber(std::int16_t& value) {
+std::int16_t inputNumber(Console& console, std::int16_t& value) {
     char digits[maxDigits + 1];
     int count = 0;
     int key = 0;
     do {
-        key = getKey();
+        key = getKey(console);
         if (key >= '0' && key <= '9') {
             digits[count++] = char(key);
-            writeChar(key);
+            console.writeChar(key);
         } else if (key == keyBackspace && count > 0) {
-            eraseLastCell();
+            eraseLastCell(console);
             --count;
         }
     } while (count < maxDigits && key != keyEnter);
@@ -67,10 +67,10 @@ std::int16_t inputNumber(std::int16_t& value) {
     return value;
 }
 
-void beep(int frequency, int duration) {
-    toneOn(frequency);
-    waitMs(duration);
-    toneOff();
+void beep(Console& console, int frequency, int duration) {
+    console.toneOn(frequency);
+    console.waitMs(duration);
+    console.toneOff();
 }
 
 }  // namespace zu

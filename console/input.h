@@ -5,10 +5,12 @@
 
 namespace zu {
 
-int getKey(std::int16_t& key);
-int getKey();
-char* inputLine(char* buffer, std::int16_t maxLength);
-std::int16_t inputNumber(std::int16_t& value);
-void beep(int frequency, int duration);
+class Console;
+
+int getKey(Console& console, std::int16_t& key);
+int getKey(Console& console);
+char* inputLine(Console& console, char* buffer, std::int16_t maxLength);
+std::int16_t inputNumber(Console& console, std::int16_t& value);
+void beep(Console& console, int frequency, int duration);
 
 }  // namespace zu

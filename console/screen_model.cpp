@@ -76,9 +76,4 @@ void ScreenModel::restore(const SavedRect& saved) {
     ++changes;
 }
 
-ScreenModel& screen() {
-    static ScreenModel model;
-    return model;
-}
-
 }  // namespace zu

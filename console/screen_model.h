@@ -66,7 +66,4 @@ private:
     std::uint64_t changes = 0;
 };
 
-// The one screen every part of the program draws on.
-ScreenModel& screen();
-
 }  // namespace zu

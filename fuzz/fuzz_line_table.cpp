@@ -35,7 +35,7 @@ std::vector<std::string> expectedEntries(const std::string& file) {
     return entries;
 }
 
-std::vector<std::string> entriesOf(const zu::lineTable& table) {
+std::vector<std::string> entriesOf(const zu::LineTable& table) {
     std::vector<std::string> out;
     for (int i = 0; i < table.count(); ++i) out.emplace_back(table.line(i));
     return out;
@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string file(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> expected = expectedEntries(file);
     std::istringstream stream(file);
-    zu::lineTable first(stream);
-    zu::lineTable second(stream);
+    zu::LineTable first(stream);
+    zu::LineTable second(stream);
     require(first.loadLines() == (expected.empty() ? 0 : 1));
     require(entriesOf(first) == expected);
     // The second table starts where the first left the shared stream.

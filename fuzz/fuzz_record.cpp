@@ -13,8 +13,8 @@
 
 namespace {
 
-zu::practiceRecord expectedRecord(const std::string& file) {
-    zu::practiceRecord record;
+zu::PracticeRecord expectedRecord(const std::string& file) {
+    zu::PracticeRecord record;
     std::istringstream in(file);
     long long line = 0, total = 0;
     if (!(in >> line) || line < std::numeric_limits<std::int16_t>::min() ||
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!out) std::abort();
     std::fwrite(data, 1, size, out);
     std::fclose(out);
-    zu::practiceRecord read = zu::readRecord(path.c_str());
-    zu::practiceRecord expected = expectedRecord(std::string(reinterpret_cast<const char*>(data), size));
+    zu::PracticeRecord read = zu::readRecord(path.c_str());
+    zu::PracticeRecord expected = expectedRecord(std::string(reinterpret_cast<const char*>(data), size));
     if (read.courseLine != expected.courseLine || read.totalPracticeSeconds != expected.totalPracticeSeconds)
         std::abort();
     return 0;

@@ -10,6 +10,7 @@
 #include "console/draw.h"
 #include "console/screen_model.h"
 #include "console/shown_screen.h"
+#include "tests/support/script.h"
 
 namespace {
 
@@ -45,56 +46,57 @@ private:
     std::size_t at = 0;
 };
 
-void apply(Input& in) {
+void apply(zu::Console& console, Input& in) {
     switch (in.byte() % 14) {
         case 0: {
             std::int16_t x = in.word(), y = in.word();
-            zu::moveTo(x, y);
+            console.moveTo(x, y);
             break;
         }
-        case 1: zu::writeChar(in.byte()); break;
-        case 2: zu::writeString(in.text().c_str()); break;
-        case 3: zu::setColour(in.word()); break;
-        case 4: zu::setBackground(in.word()); break;
-        case 5: zu::setAttribute(in.byte()); break;
-        case 6: zu::clearScreen(); break;
-        case 7: zu::setScrolling(in.byte() & 1); break;
+        case 1: console.writeChar(in.byte()); break;
+        case 2: console.writeString(in.text().c_str()); break;
+        case 3: console.setColour(in.word()); break;
+        case 4: console.setBackground(in.word()); break;
+        case 5: console.setAttribute(in.byte()); break;
+        case 6: console.clearScreen(); break;
+        case 7: console.setScrolling(in.byte() & 1); break;
         case 8: {
             std::int16_t x1 = in.word(), y1 = in.word(), x2 = in.word(), y2 = in.word();
-            zu::SavedRect saved = zu::saveRect(x1, y1, x2, y2);
-            zu::writeString(in.text().c_str());
-            zu::restoreRect(saved);
+            zu::SavedRect saved = console.saveRect(x1, y1, x2, y2);
+            console.writeString(in.text().c_str());
+            console.restoreRect(saved);
             break;
         }
         case 9: {
             std::int8_t x1 = std::int8_t(in.byte()), y1 = std::int8_t(in.byte());
             std::int8_t x2 = std::int8_t(in.byte()), y2 = std::int8_t(in.byte());
-            zu::drawBox(x1, y1, x2, y2);
+            zu::drawBox(console, x1, y1, x2, y2);
             break;
         }
         case 10: {
             std::int8_t x = std::int8_t(in.byte()), y = std::int8_t(in.byte());
-            zu::clearToRowEnd(x, y);
+            zu::clearToRowEnd(console, x, y);
             break;
         }
         case 11: {
             std::int8_t x = std::int8_t(in.byte()), y = std::int8_t(in.byte());
             int n = in.byte();
-            zu::showMessageAt(x, y, in.text().c_str(), n);
+            zu::showMessageAt(console, x, y, in.text().c_str(), n);
             break;
         }
-        case 12: zu::printNumber(in.number()); break;
-        case 13: zu::echoWrongKey(in.word()); break;
+        case 12: zu::printNumber(console, in.number()); break;
+        case 13: zu::echoWrongKey(console, in.word()); break;
     }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    zu::screen() = zu::ScreenModel{};
+    zu::script::Session session;
+    zu::Console& console = session.console;
     zu::ShownScreen shown;
-    auto present = [&shown] {
-        shown.update(zu::screen(), [](int x, int y, const zu::Cell& cell) {
+    auto present = [&] {
+        shown.update(console.screen(), [](int x, int y, const zu::Cell& cell) {
             require(x >= 1 && x <= zu::screenColumns && y >= 1 && y <= zu::screenRows);
             require(printable(zu::cp437ToUnicode(cell.ch)));
         });
@@ -102,11 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     present();
     Input in(data, size);
     while (in.more()) {
-        apply(in);
-        require(zu::cursorColumn() >= 1 && zu::cursorColumn() <= zu::screenColumns);
-        require(zu::cursorRow() >= 1 && zu::cursorRow() <= zu::screenRows);
+        apply(console, in);
+        require(console.cursorColumn() >= 1 && console.cursorColumn() <= zu::screenColumns);
+        require(console.cursorRow() >= 1 && console.cursorRow() <= zu::screenRows);
         present();
     }
-    require(shown.update(zu::screen(), [](int, int, const zu::Cell&) {}) == 0);
+    require(shown.update(console.screen(), [](int, int, const zu::Cell&) {}) == 0);
     return 0;
 }

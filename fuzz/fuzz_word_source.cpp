@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "console/random.h"
-#include "game/striker_source.h"
+#include "game/word_source.h"
 
 namespace zu {
-struct strikerSourceTestAccess {
-    static std::vector<std::vector<std::string>> groups(strikerSourceType& source) {
+struct WordSourceTestAccess {
+    static std::vector<std::vector<std::string>> groups(WordSource& source) {
         std::vector<std::vector<std::string>> out;
         for (int g = 0; g < source.groupCount; ++g) {
             out.emplace_back();
@@ -94,9 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string file(reinterpret_cast<const char*>(data), size);
     Groups expected = expectedGroups(file);
     std::istringstream stream(file);
-    zu::strikerSourceType source(stream);
+    zu::Random random;
+    zu::WordPlacement placement;
+    zu::WordSource source(random, placement, stream);
     require(source.loadWords());
-    require(zu::strikerSourceTestAccess::groups(source) == expected);
+    require(zu::WordSourceTestAccess::groups(source) == expected);
 
     std::map<std::string, int> left;
     int total = 0;
@@ -104,9 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& word : group) ++left[word], ++total;
     require(source.totalWords() == total);
 
-    zu::seedRandom(size);
+    random.seed(std::uint32_t(size));
     while (source.pickWord()) {
-        const zu::strikerType& word = source.newWord();
+        const zu::FallingWord& word = source.newWord();
         std::string text(reinterpret_cast<const char*>(word.text));
         require(--left[text] >= 0);
         require(word.length == int(text.size()) && word.length >= 1 && word.length <= zu::maxWordLength);

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 build=${2:-build-fuzz}
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DZU_FUZZ=ON -DZU_TESTS=OFF -DZU_FUZZ_SECONDS="$seconds" >/dev/null
+CC=clang CXX=clang++ cmake -S . -B "$build" -DZU_FUZZ=ON -DBUILD_TESTING=OFF -DZU_FUZZ_SECONDS="$seconds" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 log="$build/fuzz/last-run.log"

@@ -5,6 +5,6 @@
 
 namespace zu {
 
-bool chance(int p) { return randomBelow(100) < p; }
+bool chance(Random& random, int p) { return random.below(100) < p; }
 
 }  // namespace zu

@@ -1,16 +1,19 @@
-// Reports a programming error once the terminal is back in its normal state, so the text survives.
+// The report of a programming error and the plain way out with it.
 #include "game/fatal_error.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
-#include <string>
-
-#include "console/console.h"
 
 namespace zu {
 
+std::string fatalErrorReport(const char* message) { return std::string("\n\nERROR: ") + message + "\nProgram aborted"; }
+
 void fatalError(const char* message) {
     std::cout.flush();
-    endProgram(255, std::string("\n\nERROR: ") + message + "\nProgram aborted");
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", fatalErrorReport(message).c_str());
+    std::exit(fatalStatus);
 }
 
 }  // namespace zu

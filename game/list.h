@@ -1,7 +1,9 @@
 // A singly linked list of items held by value, with one built-in cursor. Misuse of the cursor or of
-// an empty list is a programming error and ends the program through fatalError.
+// an empty list is a programming error and ends the program: through the handler the owner gave
+// (one that holds the terminal gives it back first), else through fatalError.
 #pragma once
 
+#include <functional>
 #include <new>
 
 #include "game/fatal_error.h"
@@ -18,14 +20,19 @@ struct ListNode {
 // current item: before the first item (both null) or between two items after deleteCurrent.
 // currentNode null with previousNode set is the end. Walking a list while deleting from it:
 // reset(); while (!atEnd()) { ... maybe deleteCurrent(); ... advance(); }
+// Called with the message of a misuse; the program ends after it whether or not it returns.
+using ListMisuseHandler = std::function<void(const char* message)>;
+
 template <typename T>
 class List {
 public:
     List() = default;
-    List(const List& other) { copyFrom(other); }
+    explicit List(ListMisuseHandler onMisuse) : onMisuse(std::move(onMisuse)) {}
+    List(const List& other) : onMisuse(other.onMisuse) { copyFrom(other); }
     List& operator=(const List& other) {
         if (this == &other) return *this;
         clear();
+        onMisuse = other.onMisuse;
         copyFrom(other);
         return *this;
     }
@@ -49,8 +56,8 @@ public:
     }
 
     void insertAfterCurrent(const T& item) {
-        if (currentNode == previousNode) fatalError("no current item (in insertAfterCurrent())");
-        if (!currentNode) fatalError("at end of list");
+        if (currentNode == previousNode) misuse("no current item (in insertAfterCurrent())");
+        if (!currentNode) misuse("at end of list");
         ListNode<T>* node = makeNode(item, currentNode->next);
         currentNode->next = node;
         if (currentNode == tail) tail = node;
@@ -61,7 +68,7 @@ public:
             prepend(item);
             return;
         }
-        if (currentNode == previousNode) fatalError("no current item (in insertBeforeCurrent())");
+        if (currentNode == previousNode) misuse("no current item (in insertBeforeCurrent())");
         if (!previousNode) {
             prepend(item);
             return;
@@ -73,13 +80,13 @@ public:
     }
 
     void deleteCurrent() {
-        if (currentNode == previousNode) fatalError("no current item (in deleteCurrent())");
-        if (!currentNode) fatalError("at end of list");
+        if (currentNode == previousNode) misuse("no current item (in deleteCurrent())");
+        if (!currentNode) misuse("at end of list");
         if (currentNode == head) {
             removeFirst();
             return;
         }
-        if (!previousNode || !previousNode->next) fatalError("no node to delete");
+        if (!previousNode || !previousNode->next) misuse("no node to delete");
         ListNode<T>* node = previousNode->next;
         previousNode->next = node->next;
         if (node == tail) tail = previousNode;
@@ -88,7 +95,7 @@ public:
     }
 
     void removeFirst() {
-        if (!head) fatalError("delete from empty list");
+        if (!head) misuse("delete from empty list");
         ListNode<T>* node = head;
         head = node->next;
         if (currentNode == node) currentNode = nullptr;
@@ -98,7 +105,7 @@ public:
     }
 
     void removeLast() {
-        if (!head) fatalError("delete from empty list");
+        if (!head) misuse("delete from empty list");
         ListNode<T>* old = tail;
         if (head == tail) {
             head = tail = currentNode = previousNode = nullptr;
@@ -126,24 +133,24 @@ public:
             previousNode = currentNode;
             currentNode = currentNode->next;
         } else {
-            fatalError("at end of list");
+            misuse("at end of list");
         }
     }
 
     bool atEnd() const { return !currentNode; }
 
     T& current() {
-        if (!currentNode) fatalError("no current item (in current())");
+        if (!currentNode) misuse("no current item (in current())");
         return currentNode->item;
     }
     T currentValue() { return current(); }
 
     T& first() {
-        if (!head) fatalError("empty list");
+        if (!head) misuse("empty list");
         return head->item;
     }
     T& last() {
-        if (!head) fatalError("empty list");
+        if (!head) misuse("empty list");
         return tail->item;
     }
 
@@ -170,9 +177,14 @@ public:
     }
 
 private:
-    static ListNode<T>* makeNode(const T& item, ListNode<T>* next) {
+    [[noreturn]] void misuse(const char* message) const {
+        if (onMisuse) onMisuse(message);
+        fatalError(message);
+    }
+
+    ListNode<T>* makeNode(const T& item, ListNode<T>* next) {
         ListNode<T>* node = new (std::nothrow) ListNode<T>{item, next};
-        if (!node) fatalError("no memory for a list node");
+        if (!node) misuse("no memory for a list node");
         return node;
     }
 
@@ -181,6 +193,7 @@ private:
     // The cursor is a reading position: copying from a list moves it, though the items stay as they are.
     mutable ListNode<T>* currentNode = nullptr;
     mutable ListNode<T>* previousNode = nullptr;
+    ListMisuseHandler onMisuse;
 };
 
 }  // namespace zu

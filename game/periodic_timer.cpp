@@ -1,10 +1,9 @@
-// The timers live in function statics, made on first use and never reset, so a game starting after
-// a pause finds a timer that did not fire last time ready to fire at once.
+// A timer that did not fire at its last poll stands ready to fire at once, however long ago that was.
 #include "game/periodic_timer.h"
 
 namespace zu {
 
-bool periodicTimer::due(std::int32_t periodMs) {
+bool PeriodicTimer::due(std::int32_t periodMs) {
     if (firedLast) {
         watch.setElapsed(0);
         watch.start();
@@ -13,20 +12,10 @@ bool periodicTimer::due(std::int32_t periodMs) {
     return firedLast;
 }
 
-std::int32_t periodicTimer::msUntilDue(std::int32_t periodMs) {
+std::int32_t PeriodicTimer::msUntilDue(std::int32_t periodMs) {
     if (firedLast) return 0;
     std::int64_t left = std::int64_t(periodMs) + 1 - std::int64_t(watch.readMs());
     return left > 0 ? std::int32_t(left) : 0;
-}
-
-periodicTimer& spawnTimer() {
-    static periodicTimer timer;
-    return timer;
-}
-
-periodicTimer& fallTimer() {
-    static periodicTimer timer;
-    return timer;
 }
 
 }  // namespace zu

@@ -1,5 +1,5 @@
-// The game's two periodic timers, kept for the whole run of the program: each fires at the first
-// poll after more than its period has passed since it was restarted, and restarts at the poll after.
+// A periodic timer of the game: it fires at the first poll after more than its period has passed
+// since it was restarted, and restarts at the poll after.
 #pragma once
 
 #include <cstdint>
@@ -8,19 +8,18 @@
 
 namespace zu {
 
-class periodicTimer {
+class PeriodicTimer {
 public:
+    explicit PeriodicTimer(Console& console) : watch(console) {}
+
     // One poll: true when more than periodMs have passed since the restart.
     bool due(std::int32_t periodMs);
     // How long a caller may block before the next poll could fire; 0 when it may fire now.
     std::int32_t msUntilDue(std::int32_t periodMs);
 
 private:
-    stopwatch watch;
+    Stopwatch watch;
     bool firedLast = true;
 };
-
-periodicTimer& spawnTimer();
-periodicTimer& fallTimer();
 
 }  // namespace zu

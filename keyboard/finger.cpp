@@ -9,21 +9,21 @@ namespace {
 constexpr int blink = 128;
 }
 
-finger::finger(std::int16_t x, std::int16_t y, std::int16_t length, std::int16_t colour)
+Finger::Finger(std::int16_t x, std::int16_t y, std::int16_t length, std::int16_t colour)
     : x(x), y(y), length(length), colour(colour) {}
 
-void finger::draw() { drawIn(colour); }
+void Finger::draw(Console& console) const { drawIn(console, colour); }
 
-void finger::drawBlinking() { drawIn(colour + blink); }
+void Finger::drawBlinking(Console& console) const { drawIn(console, colour + blink); }
 
-void finger::drawIn(int c) {
-    keptAttribute attr;
-    setColour(c);
+void Finger::drawIn(Console& console, int c) const {
+    KeptAttribute attr(console);
+    console.setColour(c);
     for (int k = 1; k <= length; ++k) {
         int row = y - (k - 1);
         if (!onScreen(x, row)) continue;
-        moveTo(x, row);
-        writeChar(barChar);
+        console.moveTo(x, row);
+        console.writeChar(barChar);
     }
 }
 

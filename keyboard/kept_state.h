@@ -8,26 +8,28 @@
 
 namespace zu {
 
-class keptCursor {
+class KeptCursor {
 public:
-    keptCursor() : x(cursorColumn()), y(cursorRow()) {}
-    ~keptCursor() { moveTo(x, y); }
-    keptCursor(const keptCursor&) = delete;
-    keptCursor& operator=(const keptCursor&) = delete;
+    explicit KeptCursor(Console& console) : console(console), x(console.cursorColumn()), y(console.cursorRow()) {}
+    ~KeptCursor() { console.moveTo(x, y); }
+    KeptCursor(const KeptCursor&) = delete;
+    KeptCursor& operator=(const KeptCursor&) = delete;
 
 private:
+    Console& console;
     int x;
     int y;
 };
 
-class keptAttribute {
+class KeptAttribute {
 public:
-    keptAttribute() : attr(attribute()) {}
-    ~keptAttribute() { setAttribute(attr); }
-    keptAttribute(const keptAttribute&) = delete;
-    keptAttribute& operator=(const keptAttribute&) = delete;
+    explicit KeptAttribute(Console& console) : console(console), attr(console.attribute()) {}
+    ~KeptAttribute() { console.setAttribute(attr); }
+    KeptAttribute(const KeptAttribute&) = delete;
+    KeptAttribute& operator=(const KeptAttribute&) = delete;
 
 private:
+    Console& console;
     std::uint8_t attr;
 };
 

@@ -6,11 +6,7 @@
 
 namespace zu {
 
-keyTableType keyTable{};
-std::int16_t fingerColour[fingerCount] = {11, 11, 11, 11, 11, 11, 11, 11, 11, 11};
-
 namespace {
-constexpr std::int16_t startFingerColour = 11;
 
 // A failed read, a number outside 16 bits included, leaves target as it was and fails the stream
 // for every later read.
@@ -24,13 +20,15 @@ std::int16_t fingerOfKind(std::int16_t kind) {
     return finger >= 0 ? std::int16_t(finger) : noFinger;
 }
 
+}  // namespace
+
 // Reads one key triple; a key past the table is read into scratch space so the numbers stay in step.
-void readKeyTriple(std::istream& in, int row, int column, int key) {
-    keyEntry scratch[2]{};
+void KeyTable::readKeyTriple(std::istream& in, int row, int column, int key) {
+    KeyEntry scratch[2]{};
     std::int16_t scratchFinger = 0;
     bool kept = key < maxKeys;
-    keyEntry* pair = kept ? &keyTable.entries[2 * key] : scratch;
-    std::int16_t& finger = kept ? keyTable.keyFinger[key] : scratchFinger;
+    KeyEntry* pair = kept ? &entries[std::size_t(2 * key)] : scratch;
+    std::int16_t& finger = kept ? keyFinger[std::size_t(key)] : scratchFinger;
 
     std::int16_t kind = 0;
     for (int half = 0; half < 2; ++half) {
@@ -46,16 +44,15 @@ void readKeyTriple(std::istream& in, int row, int column, int key) {
     finger = fingerOfKind(kind);
 }
 
-void readColours(std::istream& in, int key) {
+void KeyTable::readColours(std::istream& in, int key) {
     std::int16_t scratch[2]{};
-    std::int16_t* pair = key < maxKeys ? &keyTable.keyColour[2 * key] : scratch;
+    std::int16_t* pair = key < maxKeys ? &keyColour[std::size_t(2 * key)] : scratch;
     readNumber(in, pair[0]);
     readNumber(in, pair[1]);
 }
-}  // namespace
 
-int readKeyTemplate(std::istream& in) {
-    for (int r = 1; r <= keyRows; ++r) readNumber(in, keyTable.rowIndent[r]);
+int KeyTable::read(std::istream& in) {
+    for (int r = 1; r <= keyRows; ++r) readNumber(in, rowIndent[std::size_t(r)]);
     int keys = 0;  // every key the row counts declared, kept or not
     for (int r = 1; r <= keyRows; ++r) {
         std::int16_t count = 0;
@@ -65,21 +62,16 @@ int readKeyTemplate(std::istream& in) {
         for (int k = first; k < keys; ++k) readColours(in, k);
     }
     for (std::int16_t& colour : fingerColour) readNumber(in, colour);
-    keyTable.keyCount = std::int16_t(2 * std::min(keys, maxKeys));
+    keyCount = std::int16_t(2 * std::min(keys, maxKeys));
     return 0;
 }
 
-int usedKeyEntries() { return std::clamp<int>(keyTable.keyCount, 0, maxKeyEntries); }
+int KeyTable::usedEntries() const { return std::clamp<int>(keyCount, 0, maxKeyEntries); }
 
-int findKeyEntry(int c) {
-    for (int i = 0; i < usedKeyEntries(); ++i)
-        if (keyTable.entries[i].code == c) return i;
+int KeyTable::find(int c) const {
+    for (int i = 0; i < usedEntries(); ++i)
+        if (entries[std::size_t(i)].code == c) return i;
     return -1;
-}
-
-void clearKeyTable() {
-    keyTable = keyTableType{};
-    std::fill(std::begin(fingerColour), std::end(fingerColour), startFingerColour);
 }
 
 }  // namespace zu

@@ -1,7 +1,8 @@
-// The program-wide key table and finger colours, filled once from a keyboard template file and only
+// The key table and finger colours of the run, filled once from a keyboard template file and only
 // read afterwards; the keyboard and the hands look characters up in it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <istream>
 
@@ -17,31 +18,32 @@ inline constexpr int firstKeyCode = 33;
 // A finger number that a template gave outside 0-9: lighting it changes nothing.
 inline constexpr std::int16_t noFinger = -1;
 
-struct keyEntry {
+struct KeyEntry {
     std::int16_t row;
     std::int16_t column;
     std::int16_t form;  // 0 one symbol, 1 and 2 the left and right symbol of a two-symbol key
     std::int16_t code;
 };
 
-struct keyTableType {
-    keyEntry entries[maxKeyEntries];
-    std::int16_t keyColour[maxKeyEntries];
-    std::int16_t keyFinger[maxKeys];
-    std::int16_t rowIndent[keyRows + 1];  // by row number 1-4
-    std::int16_t keyCount;                // entries in use, never above maxKeyEntries
+class KeyTable {
+public:
+    // Reads a template from a stream the caller opened; keys past the 52nd are read but not kept.
+    int read(std::istream& in);
+    // Entries 0 to usedEntries()-1 are in use.
+    int usedEntries() const;
+    // First entry whose code is c, or -1.
+    int find(int c) const;
+
+    std::array<KeyEntry, maxKeyEntries> entries{};
+    std::array<std::int16_t, maxKeyEntries> keyColour{};
+    std::array<std::int16_t, maxKeys> keyFinger{};
+    std::array<std::int16_t, keyRows + 1> rowIndent{};  // by row number 1-4
+    std::int16_t keyCount = 0;                         // entries in use, never above maxKeyEntries
+    std::array<std::int16_t, fingerCount> fingerColour{11, 11, 11, 11, 11, 11, 11, 11, 11, 11};
+
+private:
+    void readKeyTriple(std::istream& in, int row, int column, int key);
+    void readColours(std::istream& in, int key);
 };
-
-extern keyTableType keyTable;
-extern std::int16_t fingerColour[fingerCount];
-
-// Reads a template from a stream the caller opened; keys past the 52nd are read but not kept.
-int readKeyTemplate(std::istream& in);
-// Entries 0 to usedKeyEntries()-1 are in use.
-int usedKeyEntries();
-// First entry whose code is c, or -1.
-int findKeyEntry(int c);
-// Restores the start-of-program state (tests only need this).
-void clearKeyTable();
 
 }  // namespace zu

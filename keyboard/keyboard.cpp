@@ -13,13 +13,14 @@ constexpr int rowSpacing = 2;  // screen rows from one keyboard row to the next
 // Letters are shown on the keys in capitals, everything else as it is.
 int shownSymbol(int code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
 
-int indentOfRow(int row) { return row >= 1 && row <= keyRows ? keyTable.rowIndent[row] : 0; }
+int indentOfRow(const KeyTable& table, int row) { return row >= 1 && row <= keyRows ? table.rowIndent[row] : 0; }
 }  // namespace
 
-keyboard::keyboard(std::int16_t x, std::int16_t y) : originX(x), originY(y), keyPos{} {
-    for (int i = 0; i < usedKeyEntries(); ++i) {
-        const keyEntry& entry = keyTable.entries[i];
-        int column = originX + keySpacing * entry.column + indentOfRow(entry.row) + (entry.form == 2 ? 1 : 0);
+Keyboard::Keyboard(Console& console, const KeyTable& table, std::int16_t x, std::int16_t y)
+    : console(console), table(table), originX(x), originY(y) {
+    for (int i = 0; i < table.usedEntries(); ++i) {
+        const KeyEntry& entry = table.entries[i];
+        int column = originX + keySpacing * entry.column + indentOfRow(table, entry.row) + (entry.form == 2 ? 1 : 0);
         int row = originY + rowSpacing * entry.row;
         if (!onScreen(column, row)) continue;
         keyPos[i][0] = std::int16_t(column);
@@ -27,38 +28,38 @@ keyboard::keyboard(std::int16_t x, std::int16_t y) : originX(x), originY(y), key
     }
 }
 
-void keyboard::drawKeys() {
-    keptCursor cursor;
-    keptAttribute attr;
-    for (int i = 0; i < usedKeyEntries(); ++i) {
+void Keyboard::drawKeys() {
+    KeptCursor cursor(console);
+    KeptAttribute attr(console);
+    for (int i = 0; i < table.usedEntries(); ++i) {
         if (keyPos[i][0] == 0) continue;
-        moveTo(keyPos[i][0], keyPos[i][1]);
-        setColour(keyTable.keyColour[i]);
-        writeChar(shownSymbol(keyTable.entries[i].code));
+        console.moveTo(keyPos[i][0], keyPos[i][1]);
+        console.setColour(table.keyColour[i]);
+        console.writeChar(shownSymbol(table.entries[i].code));
     }
 }
 
-void keyboard::writeKey(std::int16_t c, bool lit) {
+void Keyboard::writeKey(std::int16_t c, bool lit) {
     if (c < firstKeyCode) return;
-    int i = findKeyEntry(c);
+    int i = table.find(c);
     if (i < 0 || keyPos[i][0] == 0) return;
-    keptCursor cursor;
-    keptAttribute attr;
+    KeptCursor cursor(console);
+    KeptAttribute attr(console);
     if (lit)
-        setAttribute(highlightAttr);
+        console.setAttribute(highlightAttr);
     else
-        setColour(keyTable.keyColour[i]);
-    moveTo(keyPos[i][0], keyPos[i][1]);
-    writeChar(shownSymbol(c));
+        console.setColour(table.keyColour[i]);
+    console.moveTo(keyPos[i][0], keyPos[i][1]);
+    console.writeChar(shownSymbol(c));
 }
 
-void keyboard::lightKey(std::int16_t c) { writeKey(c, true); }
+void Keyboard::lightKey(std::int16_t c) { writeKey(c, true); }
 
-void keyboard::restoreKey(std::int16_t c) { writeKey(c, false); }
+void Keyboard::restoreKey(std::int16_t c) { writeKey(c, false); }
 
-void keyboard::moveHighlight(std::int16_t c) {
+void Keyboard::moveHighlight(std::int16_t c) {
     if (c < ' ') return;
-    if (c != ' ' && findKeyEntry(c) < 0) return;
+    if (c != ' ' && table.find(c) < 0) return;
     restoreKey(litKey);
     if (c == ' ') return;
     litKey = c;

@@ -2,17 +2,21 @@
 // operation leaves the cursor and the text attribute as it found them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "keyboard/key_table.h"
 
 namespace zu {
 
+class Console;
+
 inline constexpr std::uint8_t highlightAttr = 176;
 
-class keyboard {
+class Keyboard {
 public:
-    keyboard(std::int16_t originX, std::int16_t originY);
+    // The key cells are placed from the table as it stands now.
+    Keyboard(Console& console, const KeyTable& table, std::int16_t originX, std::int16_t originY);
 
     void drawKeys();
     void lightKey(std::int16_t c);
@@ -27,9 +31,11 @@ public:
 private:
     void writeKey(std::int16_t c, bool lit);
 
+    Console& console;
+    const KeyTable& table;
     std::int16_t originX;
     std::int16_t originY;
-    std::int16_t keyPos[maxKeyEntries][2];
+    std::array<std::array<std::int16_t, 2>, maxKeyEntries> keyPos{};
     std::int16_t litKey = 0;
 };
 

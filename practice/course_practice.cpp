@@ -4,115 +4,116 @@
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
+#include "console/key_codes.h"
 #include "practice/empty_sample.h"
 
 namespace zu {
 namespace {
-constexpr int keyEnter = 13, keyEsc = 27;
 constexpr int messageColour = 7, placeColour = 2;
 constexpr int promptColour = 3, endColour = 14, jumpColour = 10, numberColour = 15;
 constexpr int promptX = 4, placeY = 5, promptY = 6, noticeY = 9;
 
-void clearPromptRows(int lastRow) {
-    for (int y = promptY; y <= lastRow; ++y) clearToRowEnd(promptX, y);
+void clearPromptRows(Console& console, int lastRow) {
+    for (int y = promptY; y <= lastRow; ++y) clearToRowEnd(console, promptX, y);
 }
 }  // namespace
 
-const coursePractice::command coursePractice::commands[] = {
-    {keyEnter, &coursePractice::nextCourseLine},
-    {'J', &coursePractice::jumpToLine},
-    {'j', &coursePractice::jumpToLine},
-    {'L', &coursePractice::previousLine},
-    {'l', &coursePractice::previousLine},
+const CoursePractice::Command CoursePractice::commands[] = {
+    {keyEnter, &CoursePractice::nextCourseLine},
+    {'J', &CoursePractice::jumpToLine},
+    {'j', &CoursePractice::jumpToLine},
+    {'L', &CoursePractice::previousLine},
+    {'l', &CoursePractice::previousLine},
 };
 
-coursePractice::coursePractice(std::istream& course, std::int16_t startLine)
-    : table(course), courseLine(startLine) {}
+CoursePractice::CoursePractice(Console& console, const KeyTable& keys, std::istream& course, std::int16_t startLine)
+    : LinePractice(console, keys), table(course), courseLine(startLine) {}
 
-void coursePractice::showTitle() {
+void CoursePractice::showTitle() {
     showTitleIn("Course");
 }
 
-std::int16_t coursePractice::inRange(std::int16_t line) const {
+std::int16_t CoursePractice::inRange(std::int16_t line) const {
     if (line < 1) return 1;
     if (std::uint16_t(line) > table.count()) return std::int16_t(table.count());
     return line;
 }
 
-void coursePractice::nextCourseLine() {
+void CoursePractice::nextCourseLine() {
     if (std::uint16_t(courseLine + 1) <= table.count()) {
         ++courseLine;
         return;
     }
-    setColour(endColour);
-    moveTo(promptX, noticeY);
-    writeString("This is end of the coruse.");
-    getKey();
+    console.setColour(endColour);
+    console.moveTo(promptX, noticeY);
+    console.writeString("This is end of the coruse.");
+    getKey(console);
 }
 
-void coursePractice::jumpToLine() {
-    setColour(jumpColour);
-    moveTo(promptX, promptY);
-    writeString("Which line would you practise?");
-    drawBox(4, 7, 23, 9);
-    setColour(numberColour);
-    moveTo(5, 8);
+void CoursePractice::jumpToLine() {
+    console.setColour(jumpColour);
+    console.moveTo(promptX, promptY);
+    console.writeString("Which line would you practise?");
+    drawBox(console, 4, 7, 23, 9);
+    console.setColour(numberColour);
+    console.moveTo(5, 8);
     std::int16_t line = 0;
-    inputNumber(line);
+    inputNumber(console, line);
     courseLine = inRange(line);
-    clearPromptRows(noticeY);
+    clearPromptRows(console, noticeY);
 }
 
-void coursePractice::previousLine() {
+void CoursePractice::previousLine() {
     --courseLine;
     if (courseLine <= 0) ++courseLine;
 }
 
-std::int16_t coursePractice::nextLine() {
-    setColour(promptColour);
-    moveTo(promptX, promptY);
-    writeString("What do you like?");
-    moveTo(promptX, promptY + 1);
-    writeString("Please press 'C' to practise the current, 'L' to do the last one,");
-    moveTo(promptX, promptY + 2);
-    writeString(" 'J' to jump, Enter to do the next, Esc to exit.");
-    int key = getKey();
-    clearPromptRows(promptY + 2);
-    if (key == keyEsc) return 0;
-    for (const command& c : commands)
+bool CoursePractice::nextLine() {
+    console.setColour(promptColour);
+    console.moveTo(promptX, promptY);
+    console.writeString("What do you like?");
+    console.moveTo(promptX, promptY + 1);
+    console.writeString("Please press 'C' to practise the current, 'L' to do the last one,");
+    console.moveTo(promptX, promptY + 2);
+    console.writeString(" 'J' to jump, Enter to do the next, Esc to exit.");
+    int key = getKey(console);
+    clearPromptRows(console, promptY + 2);
+    if (key == keyEsc) return false;
+    for (const Command& c : commands)
         if (c.key == key) (this->*c.act)();
-    copyString(text, table.line(courseLine - 1));
-    return 1;
+    text = table.line(courseLine - 1);
+    return true;
 }
 
-void coursePractice::showCurrentLine() {
-    clearToRowEnd(promptX, placeY);
-    setColour(placeColour);
-    moveTo(promptX, placeY);
-    writeString("The current line: ");
-    printNumber(courseLine);
+void CoursePractice::showCurrentLine() {
+    clearToRowEnd(console, promptX, placeY);
+    console.setColour(placeColour);
+    console.moveTo(promptX, placeY);
+    console.writeString("The current line: ");
+    printNumber(console, courseLine);
 }
 
-void coursePractice::run() {
+void CoursePractice::run() {
+    table.loadLines();
     if (table.count() == 0) {
-        showEmptySampleNotice();
+        showEmptySampleNotice(console);
         return;
     }
     // The stored place may come from a longer course file, or from no record at all.
     courseLine = inRange(courseLine);
-    clearScreen();
+    console.clearScreen();
     showTitle();
-    setColour(messageColour);
-    showMessageAt(msgX + 10, msgY, "Press Esc to exit", 69 - msgX);
+    console.setColour(messageColour);
+    showMessageAt(console, msgX + 10, msgY, "Press Esc to exit", 69 - msgX);
     board.drawKeys();
     hands.drawHands();
     showCurrentLine();
-    while (nextLine() == 1) {
+    while (nextLine()) {
         showCurrentLine();
         showLine();
         typeAndScore();
-        clearToRowEnd(lineX, lineY);
-        clearToRowEnd(typeX, typeY);
+        clearToRowEnd(console, lineX, lineY);
+        clearToRowEnd(console, typeX, typeY);
     }
 }
 

@@ -10,25 +10,26 @@
 
 namespace zu {
 
-class coursePractice final : public linePractice {
+class CoursePractice final : public LinePractice {
 public:
-    coursePractice(std::istream& course, std::int16_t startLine);
+    CoursePractice(Console& console, const KeyTable& keys, std::istream& course, std::int16_t startLine);
 
     std::int16_t loadLines() { return table.loadLines(); }
 
+    // Loads the course the first time, then the prompt and the lines until Esc.
     void run() override;
     void showTitle() override;
-    // The command prompt; 0 when the learner chose Esc, else 1 with line courseLine in text.
-    std::int16_t nextLine() override;
+    // The command prompt; false when the learner chose Esc, else true with line courseLine in text.
+    bool nextLine() override;
 
     std::int16_t currentLine() const { return courseLine; }
 
 private:
-    struct command {
+    struct Command {
         int key;
-        void (coursePractice::*act)();
+        void (CoursePractice::*act)();
     };
-    static const command commands[];
+    static const Command commands[];
 
     void nextCourseLine();
     void jumpToLine();
@@ -36,7 +37,7 @@ private:
     void showCurrentLine();
     std::int16_t inRange(std::int16_t line) const;
 
-    lineTable table;
+    LineTable table;
     std::int16_t courseLine;
 };
 

@@ -5,12 +5,12 @@
 
 namespace zu {
 
-void showEmptySampleNotice() {
-    clearScreen();
-    setColour(14);
-    moveTo(4, 10);
-    writeString("Sorry, the sample file may be empty.");
-    readKeyPress();
+void showEmptySampleNotice(Console& console) {
+    console.clearScreen();
+    console.setColour(14);
+    console.moveTo(4, 10);
+    console.writeString("Sorry, the sample file may be empty.");
+    console.readKeyPress();
 }
 
 }  // namespace zu

@@ -3,7 +3,9 @@
 
 namespace zu {
 
+class Console;
+
 // Clears the screen, shows the notice and waits for one key press.
-void showEmptySampleNotice();
+void showEmptySampleNotice(Console& console);
 
 }  // namespace zu

@@ -6,14 +6,14 @@
 
 namespace zu {
 
-void writeFigures(std::uint32_t keysPerMinute, std::uint32_t accuracy, std::uint32_t wordsPerMinute) {
-    writeString("Keys/min: ");
-    printNumber(std::int32_t(keysPerMinute));
-    writeString("  Accuracy: ");
-    printNumber(std::int32_t(accuracy));
-    writeString("%");
-    writeString("  WPM: ");
-    printNumber(std::int32_t(wordsPerMinute));
+void writeFigures(Console& console, std::uint32_t keysPerMinute, std::uint32_t accuracy, std::uint32_t wordsPerMinute) {
+    console.writeString("Keys/min: ");
+    printNumber(console, std::int32_t(keysPerMinute));
+    console.writeString("  Accuracy: ");
+    printNumber(console, std::int32_t(accuracy));
+    console.writeString("%");
+    console.writeString("  WPM: ");
+    printNumber(console, std::int32_t(wordsPerMinute));
 }
 
 }  // namespace zu

@@ -6,6 +6,8 @@
 
 namespace zu {
 
-void writeFigures(std::uint32_t keysPerMinute, std::uint32_t accuracy, std::uint32_t wordsPerMinute);
+class Console;
+
+void writeFigures(Console& console, std::uint32_t keysPerMinute, std::uint32_t accuracy, std::uint32_t wordsPerMinute);
 
 }  // namespace zu

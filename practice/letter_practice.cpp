@@ -1,15 +1,16 @@
 // The letter prompt with every chosen key lit at once, the drill line, and the pass loop.
 #include "practice/letter_practice.h"
 
-#include <cstring>
+#include <algorithm>
+#include <string>
 
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
+#include "console/key_codes.h"
 
 namespace zu {
 namespace {
-constexpr int keyBackspace = 8, keyEnter = 13, keyEsc = 27, firstPrintable = 32;
 constexpr int letterColour = 10, exitColour = 15, promptColour = 13;
 constexpr int drillWidth = 78;
 constexpr int exitNoteX = 30, exitNoteWidth = 22;
@@ -17,31 +18,32 @@ constexpr int exitNoteX = 30, exitNoteWidth = 22;
 std::int16_t code(char c) { return std::uint8_t(c); }
 }  // namespace
 
-void letterPractice::showTitle() {
+void LetterPractice::showTitle() {
     showTitleIn("Letter Practice");
 }
 
-void letterPractice::removeLastLetter(int& count) {
-    eraseLastCell();
+void LetterPractice::removeLastLetter(int& count) {
+    eraseLastCell(console);
     --count;
     // Another choice of the same character keeps its key lit; the comparison is exact, so "a" does
     // not keep "A" lit although both show on one key.
-    if (std::memchr(letters, letters[count], std::size_t(count)) == nullptr) board.restoreKey(code(letters[count]));
+    auto chosen = letters.begin() + count;
+    if (std::find(letters.begin(), chosen, *chosen) == chosen) board.restoreKey(code(*chosen));
     if (count > 0) hands.lightFingerFor(code(letters[count - 1]));
 }
 
-std::int16_t letterPractice::nextLine() {
+bool LetterPractice::nextLine() {
     letters[0] = '\0';
-    clearToRowEnd(lineX, lineY);
-    moveTo(lineX, lineY);
-    setColour(letterColour);
+    clearToRowEnd(console, lineX, lineY);
+    console.moveTo(lineX, lineY);
+    console.setColour(letterColour);
 
     int count = 0;
     int key = 0;
     do {
-        key = getKey();
+        key = getKey(console);
         if (key >= firstPrintable) {
-            writeChar(key);
+            console.writeChar(key);
             board.lightKey(std::int16_t(key));
             hands.lightFingerFor(std::int16_t(key));
             letters[count++] = char(key);
@@ -54,46 +56,44 @@ std::int16_t letterPractice::nextLine() {
         }
     } while (count < maxLetters && key != keyEsc && key != keyEnter);
 
-    letters[count] = '\0';
-    clearToRowEnd(lineX, lineY);
+    clearToRowEnd(console, lineX, lineY);
     for (int i = 0; i < count; ++i) board.restoreKey(code(letters[i]));
     hands.unlightFinger();
-    if (key == keyEsc) return 0;
+    if (key == keyEsc) return false;
     buildDrillLine(count);
-    return 1;
+    return true;
 }
 
-void letterPractice::buildDrillLine(int count) {
-    letters[count] = ' ';
-    letters[count + 1] = '\0';
-    std::size_t unit = std::size_t(count) + 1;
-    std::size_t repeats = drillWidth / unit;
-    for (std::size_t i = 0; i < repeats; ++i) std::memcpy(text + i * unit, letters, unit);
+void LetterPractice::buildDrillLine(int count) {
+    std::string unit(letters.data(), std::size_t(count));
+    unit += ' ';
+    text.clear();
+    for (std::size_t repeats = drillWidth / unit.size(); repeats > 0; --repeats) text += unit;
     // The last repeat's separating space is dropped.
-    text[repeats * unit - 1] = '\0';
+    text.pop_back();
 }
 
-void letterPractice::run() {
+void LetterPractice::run() {
     showTitle();
     board.drawKeys();
     hands.drawHands();
-    setColour(exitColour);
-    showMessageAt(exitNoteX, msgY + 1, "Press ESC to exit", exitNoteWidth);
+    console.setColour(exitColour);
+    showMessageAt(console, exitNoteX, msgY + 1, "Press ESC to exit", exitNoteWidth);
     for (;;) {
-        setColour(promptColour);
-        showMessageAt(msgX, msgY, "Input the letters you want to practice, then press Enter", 79 - msgX);
-        std::int16_t chosen = nextLine();
-        clearToRowEnd(msgX, msgY);
-        if (chosen == 0) return;
+        console.setColour(promptColour);
+        showMessageAt(console, msgX, msgY, "Input the letters you want to practice, then press Enter", 79 - msgX);
+        bool chosen = nextLine();
+        clearToRowEnd(console, msgX, msgY);
+        if (!chosen) return;
         showLine();
-        std::int16_t result;
+        LineResult result;
         do {
             result = typeAndScore();
-            if (result != lineDone) {
-                clearToRowEnd(statX, statY);
-                clearToRowEnd(typeX, typeY);
+            if (result != LineResult::done) {
+                clearToRowEnd(console, statX, statY);
+                clearToRowEnd(console, typeX, typeY);
             }
-        } while (result != lineEscape);
+        } while (result != LineResult::escape);
     }
 }
 

@@ -2,29 +2,30 @@
 // until Esc; Esc at the letter prompt leaves.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "practice/line_practice.h"
 
 namespace zu {
 
-class letterPractice final : public linePractice {
+class LetterPractice final : public LinePractice {
 public:
     static constexpr int maxLetters = 35;
 
-    letterPractice() = default;
+    LetterPractice(Console& console, const KeyTable& keys) : LinePractice(console, keys) {}
 
     void run() override;
     void showTitle() override;
-    // The letter entry, then the drill line in text; 0 when the learner pressed Esc.
-    std::int16_t nextLine() override;
+    // The letter entry, then the drill line in text; false when the learner pressed Esc.
+    bool nextLine() override;
 
 private:
     void removeLastLetter(int& count);
     void buildDrillLine(int count);
 
-    // Room for the chosen letters, the space that separates their repeats and the terminator.
-    char letters[maxLetters + 2] = {};
+    // The chosen letters; one that Backspace took back stays in its place until typed over.
+    std::array<char, maxLetters> letters{};
 };
 
 }  // namespace zu

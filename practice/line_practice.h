@@ -3,54 +3,53 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "keyboard/bipalm.h"
+#include "console/console.h"
+#include "keyboard/hands.h"
 #include "keyboard/keyboard.h"
-#include "practice/stopwatch.h"
+#include "practice/mode.h"
+#include "practice/typing.h"
 
 namespace zu {
 
-class linePractice {
+// How the typing of a line ended: every character typed, Esc, Enter, or a key typed on an empty line.
+enum class LineResult { done, escape, enter, overrun };
+
+class LinePractice : public Mode {
 public:
-    enum lineResult : std::int16_t { lineDone = 0, lineEscape = 1, lineEnter = 2, lineOverrun = 3 };
-    static constexpr int textSize = 100;
+    // Longer lines are cut to this many characters.
+    static constexpr std::size_t longestLine = 99;
 
-    linePractice();
-    linePractice(const linePractice&) = delete;
-    linePractice& operator=(const linePractice&) = delete;
+    LinePractice(Console& console, const KeyTable& keys);
 
-    virtual void run();
     virtual void showTitle() = 0;
-    // Puts the next line (at most textSize - 1 characters) into text; 0 means stop.
-    virtual std::int16_t nextLine() = 0;
-    virtual std::int16_t typeLine();
+    // Puts the next line into text; false means stop.
+    virtual bool nextLine() = 0;
+    LineResult typeLine();
 
     void showLine();
     void showStats();
-    // Hands over the whole seconds practised since the previous call.
-    std::uint32_t elapsedSeconds();
+    std::uint32_t elapsedSeconds() override { return clock.handOver(); }
 
 protected:
-    // Not virtual: the modes are owned by their concrete type, never deleted through this base.
-    ~linePractice() = default;
     // Every mode's title: its name in yellow at the title place, in a light blue frame.
     void showTitleIn(const char* title);
     // typeLine, then the guidance cleared; a completed line waits for one key press and shows
     // its figures.
-    std::int16_t typeAndScore();
+    LineResult typeAndScore();
 
-    char text[textSize] = {};
-    keyboard board;
-    bipalm hands;
-    stopwatch watch;
+    Console& console;
+    std::string text;
+    Keyboard board;
+    Hands hands;
+    TypingClock clock;
     std::int16_t titleX = 2, titleY = 2;
     std::int16_t lineX = 2, lineY = 8;
     std::int16_t typeX = 2, typeY = 9;
     std::int16_t statX = 7, statY = 21;
     std::int16_t msgX = 8, msgY = 22;
     double lineSeconds = 0.01;
-    std::uint32_t totalSeconds = 0;
-    std::int16_t marks[textSize] = {};
     std::uint32_t wrongKeys = 0;
     std::uint32_t typedKeys = 0;
     std::uint32_t words = 0;

@@ -15,9 +15,9 @@ constexpr int endOfBytes = std::char_traits<char>::eof();
 
 // Bytes of a file in DOS text mode: carriage returns vanish wherever they stand and Ctrl-Z ends the
 // file. A byte is only taken from the buffer when asked for, so nothing is read ahead.
-class dosText {
+class DosText {
 public:
-    explicit dosText(std::streambuf& bytes) : bytes(bytes) {}
+    explicit DosText(std::streambuf& bytes) : bytes(bytes) {}
 
     int peek() {
         while (!ended) {
@@ -49,11 +49,11 @@ private:
 };
 }  // namespace
 
-lineTable::lineTable(std::istream& source) : source(&source) {}
+LineTable::LineTable(std::istream& source) : source(&source) {}
 
-lineTable::~lineTable() { release(); }
+LineTable::~LineTable() { release(); }
 
-void lineTable::release() {
+void LineTable::release() {
     for (int i = 0; i < lineCount; ++i) {
         delete[] lines[i];
         lines[i] = nullptr;
@@ -61,7 +61,7 @@ void lineTable::release() {
     lineCount = 0;
 }
 
-std::int16_t lineTable::loadLines() {
+std::int16_t LineTable::loadLines() {
     if (!reload) return 1;
     release();
     reload = 0;
@@ -72,8 +72,8 @@ std::int16_t lineTable::loadLines() {
     return lineCount > 0 ? 1 : 0;
 }
 
-void lineTable::readEntries(std::streambuf& bytes) {
-    dosText text(bytes);
+void LineTable::readEntries(std::streambuf& bytes) {
+    DosText text(bytes);
     // A full entry always leaves the rest of its line as the next entry, even when that rest is
     // empty, so a line of 78 characters gives the same entries with or without a line feed after it.
     bool restOfLineDue = false;
@@ -92,7 +92,7 @@ void lineTable::readEntries(std::streambuf& bytes) {
     }
 }
 
-void lineTable::setSource(std::istream& source) {
+void LineTable::setSource(std::istream& source) {
     this->source = &source;
     reload = 1;
 }

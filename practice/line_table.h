@@ -10,12 +10,12 @@ namespace zu {
 inline constexpr int maxLines = 1600;
 inline constexpr int lineBufferSize = 80;
 
-class lineTable {
+class LineTable {
 public:
-    explicit lineTable(std::istream& source);
-    ~lineTable();
-    lineTable(const lineTable&) = delete;
-    lineTable& operator=(const lineTable&) = delete;
+    explicit LineTable(std::istream& source);
+    ~LineTable();
+    LineTable(const LineTable&) = delete;
+    LineTable& operator=(const LineTable&) = delete;
 
     std::int16_t loadLines();
     void setSource(std::istream& source);

@@ -11,41 +11,43 @@ namespace {
 constexpr int messageColour = 7;
 }  // namespace
 
-sentencePractice::sentencePractice(std::istream& sample) : table(sample) {}
+SentencePractice::SentencePractice(Console& console, const KeyTable& keys, Random& random, std::istream& sample)
+    : LinePractice(console, keys), random(random), table(sample) {}
 
-void sentencePractice::showTitle() {
+void SentencePractice::showTitle() {
     showTitleIn("Sentence Practice");
 }
 
-std::int16_t sentencePractice::nextLine() {
-    copyString(text, table.line(randomBelow(table.count())));
-    return 1;
+bool SentencePractice::nextLine() {
+    text = table.line(random.below(table.count()));
+    return true;
 }
 
 // Esc on an empty line completes it, so a table of empty lines would never let the learner leave.
-bool sentencePractice::nothingToType() const {
+bool SentencePractice::nothingToType() const {
     for (int i = 0; i < table.count(); ++i)
         if (table.line(i)[0] != '\0') return false;
     return true;
 }
 
-void sentencePractice::run() {
+void SentencePractice::run() {
+    table.loadLines();
     if (nothingToType()) {
-        showEmptySampleNotice();
+        showEmptySampleNotice(console);
         return;
     }
-    clearScreen();
+    console.clearScreen();
     showTitle();
-    setColour(messageColour);
-    showMessageAt(msgX, msgY, "Press Esc to exit or Enter to go to the next sample", 79 - msgX);
+    console.setColour(messageColour);
+    showMessageAt(console, msgX, msgY, "Press Esc to exit or Enter to go to the next sample", 79 - msgX);
     board.drawKeys();
     hands.drawHands();
-    std::int16_t result;
+    LineResult result;
     do {
         nextLine();
         showLine();
         result = typeAndScore();
-    } while (result != lineEscape);
+    } while (result != LineResult::escape);
 }
 
 }  // namespace zu

@@ -9,21 +9,25 @@
 
 namespace zu {
 
-class sentencePractice final : public linePractice {
+class Random;
+
+class SentencePractice final : public LinePractice {
 public:
-    explicit sentencePractice(std::istream& sample);
+    SentencePractice(Console& console, const KeyTable& keys, Random& random, std::istream& sample);
 
     std::int16_t loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }
 
+    // Loads the sample the first time and after a new source, then random lines until Esc.
     void run() override;
     void showTitle() override;
-    std::int16_t nextLine() override;
+    bool nextLine() override;
 
 private:
     bool nothingToType() const;
 
-    lineTable table;
+    Random& random;
+    LineTable table;
 };
 
 }  // namespace zu

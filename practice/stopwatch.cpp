@@ -5,22 +5,22 @@
 
 namespace zu {
 
-void stopwatch::start() {
-    stopped = 0;
-    markMs = clockMs();
+void Stopwatch::start() {
+    isRunning = true;
+    markMs = console->clockMs();
 }
 
-void stopwatch::stop() {
-    if (stopped) return;
-    std::uint32_t now = clockMs();
+void Stopwatch::stop() {
+    if (!isRunning) return;
+    std::uint32_t now = console->clockMs();
     elapsedMs += now - markMs;
     markMs = now;
-    stopped = 1;
+    isRunning = false;
 }
 
-std::uint32_t stopwatch::readMs() {
-    if (!stopped) {
-        std::uint32_t now = clockMs();
+std::uint32_t Stopwatch::readMs() {
+    if (isRunning) {
+        std::uint32_t now = console->clockMs();
         elapsedMs += now - markMs;
         markMs = now;
     }

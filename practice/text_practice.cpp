@@ -2,20 +2,19 @@
 // its own row. Figures count the characters of the lines, not the keys pressed.
 #include "practice/text_practice.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
+#include "console/key_codes.h"
 #include "console/random.h"
 #include "practice/empty_sample.h"
 #include "practice/figures.h"
 
 namespace zu {
 namespace {
-constexpr int keyBackspace = 8, keyEnter = 13, keyEsc = 27, firstPrintableKey = 32;
 constexpr std::int16_t defaultPassageLines = 10;
-constexpr int startToneHz = 500, startToneMs = 50;
 constexpr int fastKeysPerMinute = 1000;
 
 constexpr int colourQuestion = 10, colourEntry = 15, colourRuler = 13;
@@ -23,171 +22,124 @@ constexpr int colourRowNumber = 7, colourPageLine = 10, colourNotice = 9;
 constexpr int colourStats = 13, colourTooFast = 14, colourCount = 13;
 
 constexpr const char* ruler = "----+----+----+----+----+----+----+----+----+----+----+----+----+----+----+";
-
-// A word begins at every character other than a space that opens the line or follows a space.
-std::uint32_t wordsIn(const char* text) {
-    std::uint32_t count = 0;
-    for (int i = 0; text[i] != '\0'; ++i)
-        if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) ++count;
-    return count;
-}
-
-void writeAt(int x, int y, const char* text) {
-    moveTo(x, y);
-    writeString(text);
-}
 }  // namespace
 
-textPractice::textPractice(std::istream& sample) : table(sample) {}
+TextPractice::TextPractice(Console& console, Random& random, std::istream& sample)
+    : console(console), random(random), table(sample), clock(console) {}
 
-std::uint32_t textPractice::elapsedSeconds() {
-    std::uint32_t seconds = totalSeconds;
-    totalSeconds = 0;
-    return seconds;
-}
-
-std::int16_t textPractice::choosePassage(std::int16_t n) {
+void TextPractice::choosePassage(std::int16_t n) {
     std::int32_t count = table.count();
-    std::int32_t start = randomBelow(count);
+    std::int32_t start = random.below(count);
     // A start too near the end moves back so that the passage ends with the table's last line.
     if (start + n > count) start = count - n;
     if (start < 0) start = 0;
-    std::int16_t j = 0;
-    while (j < n && start < count) passage[j++] = table.line(start++);
-    passageLength = j;
-    return 1;
+    passage.clear();
+    while (std::int32_t(passage.size()) < n && start < count) passage.push_back(table.line(start++));
 }
 
-std::int16_t textPractice::nextPage() {
+void TextPractice::nextPage() {
     std::int16_t i = 0;
-    while (i < pageSize && passagePos < std::uint32_t(passageLength)) page[i++] = passage[passagePos++];
+    while (i < pageSize && passagePos < passage.size()) page[std::size_t(i++)] = passage[passagePos++];
     pageLength = i;
-    return 1;
 }
 
-void textPractice::showPage() {
+void TextPractice::showPage() {
     for (int i = 0; i < pageLength; ++i) {
-        setColour(colourRowNumber);
-        moveTo(pageX - 2, pageY + i);
-        printNumber((i + 1) % 10);
-        setColour(colourPageLine);
-        writeAt(pageX, pageY + i, page[i]);
+        console.setColour(colourRowNumber);
+        console.moveTo(pageX - 2, pageY + i);
+        printNumber(console, (i + 1) % 10);
+        console.setColour(colourPageLine);
+        console.writeAt(pageX, pageY + i, page[std::size_t(i)]);
     }
 }
 
-void textPractice::showStats() {
+void TextPractice::showStats() {
     if (typedKeys == 0) return;
-    clearToRowEnd(statX, statY);
+    clearToRowEnd(console, statX, statY);
     std::uint32_t keysPerMinute = std::uint32_t(double(typedKeys * 60u) / passageSeconds);
     std::uint32_t wordsPerMinute = std::uint32_t(double(words * 60u) / passageSeconds);
     std::uint32_t accuracy = (typedKeys - wrongKeys) * 100u / typedKeys;
-    setColour(colourStats);
-    moveTo(statX, statY);
-    writeFigures(keysPerMinute, accuracy, wordsPerMinute);
-    writeString("  Words: ");
-    printNumber(std::int32_t(words));
+    console.setColour(colourStats);
+    console.moveTo(statX, statY);
+    writeFigures(console, keysPerMinute, accuracy, wordsPerMinute);
+    console.writeString("  Words: ");
+    printNumber(console, std::int32_t(words));
     if (keysPerMinute >= fastKeysPerMinute) {
-        setColour(colourTooFast);
-        writeAt(statX + 2, statY + 1, " Could you really type so fast?");
+        console.setColour(colourTooFast);
+        console.writeAt(statX + 2, statY + 1, " Could you really type so fast?");
     }
 }
 
-void textPractice::run() {
+void TextPractice::run() {
+    table.loadLines();
     if (table.count() == 0) {
-        showEmptySampleNotice();
+        showEmptySampleNotice(console);
         return;
     }
-    started = false;
+    clock.reset();
     typedKeys = wrongKeys = words = 0;
-    watch.setElapsed(0);
-    loadLines();
     passagePos = 0;
     lastKey = 0;
 
-    setColour(colourQuestion);
-    writeAt(10, 12, "How many lines would you practise?");
-    drawBox(10, 13, 23, 15);
-    setColour(colourEntry);
-    moveTo(11, 14);
+    console.setColour(colourQuestion);
+    console.writeAt(10, 12, "How many lines would you practise?");
+    drawBox(console, 10, 13, 23, 15);
+    console.setColour(colourEntry);
+    console.moveTo(11, 14);
     std::int16_t n = 0;
-    inputNumber(n);
+    inputNumber(console, n);
     if (n < 1)
         n = defaultPassageLines;
     else if (n > std::int32_t(table.count()))
         n = std::int16_t(table.count());
     choosePassage(n);
-    linesToCome = passageLength;
+    linesToCome = std::int32_t(passage.size());
 
     do {
-        clearScreen();
-        setColour(colourRuler);
-        writeAt(3, 1, ruler);
+        console.clearScreen();
+        console.setColour(colourRuler);
+        console.writeAt(3, 1, ruler);
         nextPage();
         if (pageLength > 0) {
             showPage();
-            moveTo(26, pageY + 11);
+            console.moveTo(26, pageY + 11);
             linesToCome -= pageLength;
             if (linesToCome > 0) {
-                setColour(colourNotice);
-                writeString("-------- There are more ");
-                setColour(colourCount);
-                printNumber(linesToCome);
-                setColour(colourNotice);
-                writeString(" lines to go on ---->>>");
+                console.setColour(colourNotice);
+                console.writeString("-------- There are more ");
+                console.setColour(colourCount);
+                printNumber(console, linesToCome);
+                console.setColour(colourNotice);
+                console.writeString(" lines to go on ---->>>");
             }
-            setColour(colourRuler);
-            writeAt(3, pageY + 12, ruler);
-            setColour(colourRowNumber);
+            console.setColour(colourRuler);
+            console.writeAt(3, pageY + 12, ruler);
+            console.setColour(colourRowNumber);
             for (int k = 0; k < pageLength && lastKey != keyEsc; ++k) typePageLine(k);
         }
-        clearScreen();
+        console.clearScreen();
     } while (pageLength > 0 && lastKey != keyEsc);
 
-    if (started) {
-        watch.stop();
-        passageSeconds = watch.readMs() / 1000.0;
-        totalSeconds = std::uint32_t(totalSeconds + passageSeconds);
-    }
+    if (clock.started()) passageSeconds = clock.stop();
     if (lastKey != keyEsc) {
         showStats();
-        readKeyPress();
+        console.readKeyPress();
     }
 }
 
-void textPractice::startPassage() {
-    beep(startToneHz, startToneMs);
-    watch.start();
-    started = true;
-}
+void TextPractice::typePageLine(int k) {
+    std::string_view text = page[std::size_t(k)];
+    words += countWords(text);
+    console.moveTo(typeX, typeY + k);
+    TypingEnd typed = typeKeys(console, text, clock);
+    int key = lastKey = typed.lastKey;
 
-void textPractice::typePageLine(int k) {
-    const char* text = page[k];
-    int length = int(std::strlen(text));
-    words += wordsIn(text);
-    for (int i = 0; i < length; ++i) marks[i] = 0;
-    moveTo(typeX, typeY + k);
-    int i = 0;
-    int key = 0;
-    do {
-        key = getKey();
-        if (key >= firstPrintableKey) {
-            marks[i] = echoTypedKey(key, static_cast<unsigned char>(text[i]));
-            if (!started) startPassage();
-            ++i;
-        } else if (key == keyBackspace && i > 0) {
-            eraseLastCell();
-            --i;
-        }
-    } while (i < length && key != keyEsc && key != keyEnter);
-    lastKey = key;
-
-    if (key == keyEnter && !started) startPassage();
-    typedKeys += std::uint32_t(length);
-    if (key != keyEsc)
-        for (int j = 0; j < length; ++j)
-            if (marks[j] == 0) ++wrongKeys;
-    if (key != keyEnter && key != keyEsc) readKeyPress();
-    if (key == keyEnter && i < length) writeString("...");
+    // Enter on a line not begun starts the passage's clock as a typed key would.
+    if (key == keyEnter) clock.start();
+    typedKeys += std::uint32_t(text.size());
+    if (key != keyEsc) wrongKeys += typed.wrong;
+    if (key != keyEnter && key != keyEsc) console.readKeyPress();
+    if (key == keyEnter && typed.typed < text.size()) console.writeString("...");
 }
 
 }  // namespace zu

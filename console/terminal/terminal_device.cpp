@@ -1,7 +1,8 @@
 // The terminal device: the only file that includes curses. ncursesw reads the terminal description
 // and sets the terminal up and back; the frame writer's bytes draw the screen model, in one write a
-// frame. Raw bytes from standard input go to the key decoder. The device keeps the clock and
-// restores the terminal on every way out. Signals only set flags; they are handled where it blocks.
+// frame. Signals only set flags; they are handled where the device blocks.
+#include "console/terminal/terminal_device.h"
+
 #include <curses.h>
 #include <term.h>
 #include <fcntl.h>
@@ -20,48 +21,30 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "console/console.h"
-#include "console/device.h"
-#include "console/key_decoder.h"
 #include "console/screen_model.h"
-#include "console/terminal/escape_wait.h"
-#include "console/terminal/frame_writer.h"
-#include "console/terminal/terminal_colours.h"
 #include "console/terminal/terminal_strings.h"
 #include "console/terminal/tone.h"
 
-namespace zu {
+namespace zu::terminal {
 namespace {
 
+// What the signal handlers may touch: flags the device looks at where it blocks, and whether the
+// terminal is held, for the crash handler.
 volatile std::sig_atomic_t pendingSignal = 0;
 volatile std::sig_atomic_t resized = 0;
-
-bool active = false;
-SCREEN* term = nullptr;
-terminal::ColourDepth depth = terminal::ColourDepth::none;
-KeyDecoder decoder;
-std::deque<KeyPress> keys;
-sigset_t runMask;  // the mask to block in while waiting: signals let through
-
-std::optional<terminal::FrameWriter> writer;
-std::string frameBytes;  // kept from frame to frame, so a key allocates nothing
-std::uint64_t presentedGeneration = ~std::uint64_t(0);
-bool tooSmall = false;
-int escapeDelay = terminal::defaultEscapeDelayMs;
+volatile std::sig_atomic_t terminalHeld = 0;
+// The pen the frames leave set and the cursor they may have hidden, given back before curses
+// restores the rest; made before the handlers are installed, as a handler may only write it.
+std::string crashReset;
 
 void onSignal(int sig) { pendingSignal = sig; }
 void onResize(int) { resized = 1; }
 
-// The pen the frames leave set and the cursor they may have hidden, given back before curses
-// restores the rest; made at open, as a signal handler may only write it.
-std::string crashReset;
-
 void onCrash(int sig) {
-    if (active) {
+    if (terminalHeld) {
         ssize_t written = write(STDOUT_FILENO, crashReset.data(), crashReset.size());
         (void)written;
         endwin();
@@ -85,48 +68,38 @@ void ensureUtf8() {
     if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C.utf8");
 }
 
-// Sixteen colours where the terminal has them and room for the 128 colour pairs of the PC's colours.
-void setUpColours() {
-    if (!has_colors() || start_color() == ERR)
-        depth = terminal::ColourDepth::none;
-    else if (COLORS >= 16 && COLOR_PAIRS >= 129)
-        depth = terminal::ColourDepth::sixteen;
-    else
-        depth = terminal::ColourDepth::eight;
-}
-
 bool offered(const char* capability) { return capability && capability != reinterpret_cast<const char*>(-1); }
 
 std::string capability(const char* name) {
     const char* text = tigetstr(name);
-    return offered(text) ? terminal::withoutPadding(text) : std::string();
+    return offered(text) ? withoutPadding(text) : std::string();
 }
 
-std::string expandMotion(terminal::Motion motion, int a, int b) {
+std::string expandMotion(Motion motion, int a, int b) {
     static constexpr const char* names[] = {"cup", "hpa", "vpa", "cuf", "cub", "cuu", "cud"};
     const char* text = tigetstr(names[int(motion)]);
     if (!offered(text)) return "";
-    return terminal::withoutPadding(motion == terminal::Motion::cursorAddress ? tiparm(text, a, b) : tiparm(text, a));
+    return withoutPadding(motion == Motion::cursorAddress ? tiparm(text, a, b) : tiparm(text, a));
 }
 
 // Colours by curses number; the older setf numbers blue and red the other way round.
 std::string colourString(const char* ansi, const char* older, int colour) {
     const char* ansiText = tigetstr(ansi);
-    if (offered(ansiText)) return terminal::withoutPadding(tiparm(ansiText, colour));
+    if (offered(ansiText)) return withoutPadding(tiparm(ansiText, colour));
     const char* olderText = tigetstr(older);
     if (!offered(olderText)) return "";
     int swapped = (colour & ~5) | ((colour & 1) << 2) | ((colour & 4) >> 2);
-    return terminal::withoutPadding(tiparm(olderText, swapped));
+    return withoutPadding(tiparm(olderText, swapped));
 }
 
-terminal::TerminalStrings terminalStrings() {
-    terminal::TerminalStrings s;
+TerminalStrings terminalStrings(ColourDepth depth) {
+    TerminalStrings s;
     s.resetAttributes = capability("sgr0");
     s.bold = capability("bold");
     s.blink = capability("blink");
     s.reverse = capability("rev");
-    if (depth != terminal::ColourDepth::none) {
-        for (int c = 0; c < (depth == terminal::ColourDepth::sixteen ? 16 : 8); ++c)
+    if (depth != ColourDepth::none) {
+        for (int c = 0; c < (depth == ColourDepth::sixteen ? 16 : 8); ++c)
             s.foreground[std::size_t(c)] = colourString("setaf", "setf", c);
         for (int c = 0; c < 8; ++c) s.background[std::size_t(c)] = colourString("setab", "setb", c);
         // Attributes the terminal cannot show together with colour are left out, as curses does.
@@ -178,7 +151,19 @@ void writeOut(const std::string& bytes) {
     }
 }
 
-void installSignals() {
+}  // namespace
+
+// Sixteen colours where the terminal has them and room for the 128 colour pairs of the PC's colours.
+void TerminalDevice::setUpColours() {
+    if (!has_colors() || start_color() == ERR)
+        depth = ColourDepth::none;
+    else if (COLORS >= 16 && COLOR_PAIRS >= 129)
+        depth = ColourDepth::sixteen;
+    else
+        depth = ColourDepth::eight;
+}
+
+void TerminalDevice::installSignals() {
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_handler = onSignal;
@@ -204,7 +189,7 @@ void installSignals() {
     sigdelset(&runMask, SIGWINCH);
 }
 
-void showTooSmallNotice() {
+void TerminalDevice::showTooSmallNotice() {
     werase(stdscr);
     mvwaddstr(stdscr, 0, 0, "zu needs a window of at least 80 x 25.");
     mvwaddstr(stdscr, 1, 0, "Please make this window larger.");
@@ -212,7 +197,7 @@ void showTooSmallNotice() {
     wrefresh(stdscr);
 }
 
-void handleResize() {
+void TerminalDevice::handleResize() {
     resized = 0;
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
@@ -224,17 +209,17 @@ void handleResize() {
     clearok(stdscr, TRUE);
     if (tooSmall)
         showTooSmallNotice();
-    else
-        device::present(screen());
+    else if (model)
+        present(*model);
 }
 
-void handleSignals() {
-    if (pendingSignal) terminalLost(128 + pendingSignal);
+void TerminalDevice::handleSignals() {
+    if (pendingSignal) lost(128 + pendingSignal);
     if (resized) handleResize();
 }
 
 // Waits for input or a signal; false when the time ran out.
-bool pollInput(int timeoutMs) {
+bool TerminalDevice::pollInput(int timeoutMs) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     timespec limit{timeoutMs / 1000, long(timeoutMs % 1000) * 1000000L};
     int ready = ppoll(&fd, 1, timeoutMs < 0 ? nullptr : &limit, &runMask);
@@ -246,22 +231,18 @@ bool pollInput(int timeoutMs) {
     if (fd.revents & (POLLIN | POLLHUP | POLLERR)) {
         std::uint8_t bytes[256];
         ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
-        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) terminalLost(1);
+        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) lost(1);
         if (count > 0) decoder.feed(bytes, std::size_t(count));
         return count > 0;
     }
     return false;
 }
 
-void decodeAvailable(bool complete) {
+void TerminalDevice::decodeAvailable(bool complete) {
     while (auto press = decoder.next(complete)) keys.push_back(*press);
 }
 
-}  // namespace
-
-namespace device {
-
-void open() {
+void TerminalDevice::open() {
     ensureUtf8();
     int error = 0;
     if (setupterm(nullptr, STDOUT_FILENO, &error) == ERR) {
@@ -275,7 +256,7 @@ void open() {
         std::exit(2);
     }
     active = true;
-    std::atexit(close);
+    terminalHeld = 1;
     raw();
     noecho();
     nonl();
@@ -287,49 +268,51 @@ void open() {
     scrollok(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     setUpColours();
-    installSignals();
-    terminal::openTone();
-    tooSmall = LINES < screenRows || COLS < screenColumns;
-    escapeDelay = terminal::escapeDelayMs(std::getenv("ESCDELAY"));
-    terminal::TerminalStrings strings = terminalStrings();
+    TerminalStrings strings = terminalStrings(depth);
     crashReset = strings.resetAttributes + strings.showCursor;
     writer.emplace(std::move(strings), depth);
     writer->resize(LINES, COLS);
+    escapeDelay = escapeDelayMs(std::getenv("ESCDELAY"));
+    installSignals();
+    openTone();
+    tooSmall = LINES < screenRows || COLS < screenColumns;
     // curses' first refresh sets the terminal up (the alternate screen, cleared); the frames follow.
     werase(stdscr);
     wrefresh(stdscr);
     if (tooSmall) showTooSmallNotice();
 }
 
-void close() {
+void TerminalDevice::close() {
     if (!active) return;
     active = false;
-    terminal::closeTone();
+    closeTone();
     frameBytes.clear();
     writer->leave(frameBytes);
     writeOut(frameBytes);
     endwin();
+    terminalHeld = 0;
     std::fflush(stdout);
 }
 
-void present(const ScreenModel& model) {
+void TerminalDevice::present(const ScreenModel& presented) {
     if (!active) return;
+    model = &presented;
     if (resized || pendingSignal) handleSignals();
-    if (tooSmall || model.generation() == presentedGeneration) return;
-    presentedGeneration = model.generation();
+    if (tooSmall || presented.generation() == presentedGeneration) return;
+    presentedGeneration = presented.generation();
     frameBytes.clear();
-    writer->frame(model, frameBytes);
+    writer->frame(presented, frameBytes);
     writeOut(frameBytes);
 }
 
-bool waitForKey(int timeoutMs) {
+bool TerminalDevice::waitForKey(int timeoutMs) {
     std::uint32_t start = monotonicMs();
     for (;;) {
         decodeAvailable(false);
         if (!keys.empty()) return true;
         if (decoder.hasBytes()) {
             // The start of a key whose rest has not come yet: give it a moment, then take it as is.
-            if (!pollInput(terminal::restWaitMs(decoder, escapeDelay))) decodeAvailable(true);
+            if (!pollInput(restWaitMs(decoder, escapeDelay))) decodeAvailable(true);
             continue;
         }
         int left = -1;
@@ -341,7 +324,7 @@ bool waitForKey(int timeoutMs) {
     }
 }
 
-KeyPress readKey() {
+KeyPress TerminalDevice::readKey() {
     while (!waitForKey(-1)) {
     }
     KeyPress press = keys.front();
@@ -349,15 +332,15 @@ KeyPress readKey() {
     return press;
 }
 
-std::uint32_t clockMs() { return monotonicMs(); }
+std::uint32_t TerminalDevice::clockMs() { return monotonicMs(); }
 
 // The wait alone sets the time, to the nanosecond clock: the sound of a tone is handed over as the
 // device makes room and plays on from its buffer after the wait, never lengthening it.
-void waitMs(int ms) {
+void TerminalDevice::waitMs(int ms) {
     std::int64_t end = monotonicNs() + std::int64_t(ms) * 1000000;
-    terminal::queueTone(ms);
+    queueTone(ms);
     for (;;) {
-        int feedAgain = terminal::feedTone();
+        int feedAgain = feedTone();
         std::int64_t left = end - monotonicNs();
         if (left <= 0) return;
         if (feedAgain >= 0) left = std::min(left, std::int64_t(feedAgain) * 1000000);
@@ -366,8 +349,7 @@ void waitMs(int ms) {
     }
 }
 
-void toneOn(int hz) { terminal::startTone(hz); }
-void toneOff() { terminal::stopTone(); }
+void TerminalDevice::toneOn(int hz) { startTone(hz); }
+void TerminalDevice::toneOff() { stopTone(); }
 
-}  // namespace device
-}  // namespace zu
+}  // namespace zu::terminal

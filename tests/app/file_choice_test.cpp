@@ -1,7 +1,6 @@
 // The File item's dialogue on the script device with real files: the screen, Esc, both failure
 // paths with the fall-back to the file in use, and the 58-character name field.
 #include "app/file_choice.h"
-#include "app/open_file.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +41,7 @@ std::string frameEdge(char left, char right) { return at(9, left + std::string(6
 
 // The lines a fresh table bound to the stream loads: what the practice objects would get from it.
 std::vector<std::string> linesOn(std::istream& stream) {
-    lineTable table(stream);
+    LineTable table(stream);
     table.loadLines();
     std::vector<std::string> out;
     for (int i = 0; i < table.count(); ++i) out.emplace_back(table.line(i));
@@ -52,13 +51,12 @@ std::vector<std::string> linesOn(std::istream& stream) {
 class FileChoiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        script::reset();
         char pattern[] = "/tmp/zu-file-choice-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         oldFile = write("old.txt", "old line\n");
         goodFile = write("good.txt", "new one\r\nnew two\r\n");
-        std::strcpy(activeName, "zu.txt");
+        activeName = "zu.txt";
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -68,15 +66,16 @@ protected:
         return path;
     }
     void openOld() {
-        std::strcpy(activeName, oldFile.c_str());
-        ASSERT_TRUE(openRegularFile(stream, activeName));
+        activeName = oldFile;
+        ASSERT_TRUE(stream.open(activeName.c_str()));
         sampleOpen = true;
     }
-    sampleChange choose() { return chooseSampleName(activeName, stream, sampleOpen); }
+    SampleChange choose() { return chooseSampleName(session.console, activeName, stream, sampleOpen); }
 
+    script::Session session;
     std::string dir, oldFile, goodFile;
-    char activeName[sampleNameSize];
-    std::ifstream stream;
+    std::string activeName;
+    TextFile stream;
     bool sampleOpen = false;
 };
 
@@ -114,7 +113,7 @@ TEST_P(FileChoiceNoChoice, ChangesNothing) {
     std::string before = activeName;
     if (c.typeName) script::keys(goodFile);
     script::keys(c.ending);
-    EXPECT_EQ(choose(), sampleChange::none);
+    EXPECT_EQ(choose(), SampleChange::none);
     EXPECT_TRUE(script::queueEmpty());
     EXPECT_EQ(activeName, before);
     EXPECT_EQ(sampleOpen, c.fileOpen);
@@ -134,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, FileChoiceNoChoice,
 TEST_F(FileChoiceTest, GoodNameWithAFileOpenReopensTheStreamOnIt) {
     openOld();
     script::keys(goodFile + "\r");
-    EXPECT_EQ(choose(), sampleChange::reopened);
+    EXPECT_EQ(choose(), SampleChange::reopened);
     EXPECT_EQ(activeName, goodFile);
     EXPECT_TRUE(sampleOpen);
     EXPECT_EQ(linesOn(stream), (std::vector<std::string>{"new one", "new two"}));
@@ -142,7 +141,7 @@ TEST_F(FileChoiceTest, GoodNameWithAFileOpenReopensTheStreamOnIt) {
 
 TEST_F(FileChoiceTest, GoodNameWithoutAFileOpensTheFirst) {
     script::keys(goodFile + "\r");
-    EXPECT_EQ(choose(), sampleChange::firstOpened);
+    EXPECT_EQ(choose(), SampleChange::firstOpened);
     EXPECT_EQ(activeName, goodFile);
     EXPECT_TRUE(sampleOpen);
     EXPECT_EQ(linesOn(stream), (std::vector<std::string>{"new one", "new two"}));
@@ -169,7 +168,7 @@ TEST_P(FileChoiceBadName, WithAFileOpenApologisesAndKeepsTheFileInUse) {
         EXPECT_EQ(script::row(19), padded(""));
     });
     script::key('k');
-    EXPECT_EQ(choose(), sampleChange::none);
+    EXPECT_EQ(choose(), SampleChange::none);
     EXPECT_TRUE(script::queueEmpty());
     EXPECT_EQ(activeName, oldFile);
     EXPECT_TRUE(sampleOpen);
@@ -187,9 +186,9 @@ TEST_P(FileChoiceBadName, WithoutAFileApologisesOnTheFrameAndBelow) {
         EXPECT_EQ(attrSpan(10, 19, 57), hex(14, 57));
     });
     script::key('k');
-    EXPECT_EQ(choose(), sampleChange::none);
+    EXPECT_EQ(choose(), SampleChange::none);
     EXPECT_TRUE(script::queueEmpty());
-    EXPECT_STREQ(activeName, "zu.txt");
+    EXPECT_EQ(activeName, "zu.txt");
     EXPECT_FALSE(sampleOpen);
     EXPECT_FALSE(stream.is_open());
 }
@@ -209,7 +208,7 @@ TEST_F(FileChoiceTest, NameFieldTakesFiftyEightCharactersAndNoMore) {
         EXPECT_EQ(script::row(17), padded(at(9, "\xBA" + name + "  \xBA")));
     });
     script::keys("\r");
-    EXPECT_EQ(choose(), sampleChange::firstOpened);
+    EXPECT_EQ(choose(), SampleChange::firstOpened);
     EXPECT_EQ(activeName, name);
     EXPECT_EQ(linesOn(stream), std::vector<std::string>{"long named"});
 }

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "console/console.h"
-#include "keyboard/bipalm.h"
+#include "keyboard/hands.h"
 #include "keyboard/key_table.h"
 #include "tests/support/row_builder.h"
 #include "tests/support/script.h"
@@ -77,24 +77,21 @@ std::set<std::pair<int, int>> invitationCells() { return cellsOf(25, 24 + int(in
 class IntroDemoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        script::reset();
-        clearKeyTable();
         home = std::filesystem::current_path();
         folder = std::filesystem::path(::testing::TempDir()) / ("zu_intro_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         std::filesystem::current_path(folder);
         std::ofstream("letters.key") << lettersTemplate;
         // The screen as start-up leaves it for the intro.
-        setBackground(1);
-        clearScreen();
-        setColour(14 + 128);
-        moveTo(25, 23);
-        writeString(invitation.c_str());
+        console.setBackground(1);
+        console.clearScreen();
+        console.setColour(14 + 128);
+        console.moveTo(25, 23);
+        console.writeString(invitation.c_str());
     }
     void TearDown() override {
         std::filesystem::current_path(home);
         std::filesystem::remove_all(folder);
-        clearKeyTable();
     }
 
     // The keyboard and hands as drawn, with the typed row showing typed.
@@ -112,28 +109,30 @@ protected:
         EXPECT_EQ(script::row(23), rowOf(withBars({{25, invitation}}, {2, 4, 6, 8, 10, 71, 73, 75, 77, 79})));
     }
 
-    tutorType tutor{"zu.txt", "zucourse.txt", "letters.key", "zu.rec", 0};
+    script::Session session;
+    Console& console = session.console;
+    Tutor tutor{console, {"zu.txt", "zucourse.txt", "letters.key", "zu.rec"}, 0};
     std::filesystem::path home;
     std::filesystem::path folder;
 };
 
 TEST_F(IntroDemoTest, KeyWaitingAtTheStartSkipsTheDrawingButNotTheTemplate) {
     script::key('x');
-    EXPECT_THROW(tutor.introDemo(), keypressed);
-    EXPECT_EQ(keyTable.keyCount, 52);
-    EXPECT_EQ(keyTable.entries[0].code, 'q');
-    EXPECT_EQ(fingerColour[9], 13);
+    EXPECT_THROW(tutor.introDemo(), KeyPressed);
+    EXPECT_EQ(tutor.keyTable().keyCount, 52);
+    EXPECT_EQ(tutor.keyTable().entries[0].code, 'q');
+    EXPECT_EQ(tutor.keyTable().fingerColour[9], 13);
     for (int y = 1; y <= 22; ++y) EXPECT_EQ(script::row(y), std::string(screenColumns, ' ')) << "row " << y;
     EXPECT_EQ(script::row(23), rowOf({{25, invitation}}));
     EXPECT_TRUE(script::tones().empty());
     EXPECT_EQ(script::now(), 0u);
-    EXPECT_TRUE(keyWaiting()) << "the key is left for start-up to read";
+    EXPECT_TRUE(console.keyWaiting()) << "the key is left for start-up to read";
 }
 
 TEST_F(IntroDemoTest, KeyArrivingMidwayLeavesThePartRowTheLitKeyAndTheBlinkingFinger) {
     // Seven letters take 980 ms; the key arrives during the tone of h and is found right after it.
     script::key('x', 1000);
-    EXPECT_THROW(tutor.introDemo(), keypressed);
+    EXPECT_THROW(tutor.introDemo(), KeyPressed);
     expectDemoScreen("abcdefgh");
     EXPECT_EQ(script::attrs(18), attrsOf(screenAttr, {{6, fingerAttr}, {10, keyAttr}, {15, keyAttr}, {20, keyAttr},
                                                       {25, keyAttr}, {30, keyAttr}, {35, lit}, {40, keyAttr},
@@ -144,7 +143,7 @@ TEST_F(IntroDemoTest, KeyArrivingMidwayLeavesThePartRowTheLitKeyAndTheBlinkingFi
     EXPECT_EQ(blinkingCells(), blinking);
     EXPECT_EQ(script::tones().size(), 8u);
     EXPECT_EQ(script::now(), 1000u);
-    EXPECT_TRUE(keyWaiting());
+    EXPECT_TRUE(console.keyWaiting());
 }
 
 TEST_F(IntroDemoTest, RunToItsEndLeavesBothRowsNoLitKeyAndASteadyFinger) {
@@ -179,8 +178,8 @@ TEST_F(IntroDemoTest, RunToItsEndLeavesBothRowsNoLitKeyAndASteadyFinger) {
 
 TEST_F(IntroDemoTest, TheDemoLeavesTheCursorAfterTheTypedRow) {
     tutor.introDemo();
-    EXPECT_EQ(cursorColumn(), 28);
-    EXPECT_EQ(cursorRow(), 11);
+    EXPECT_EQ(console.cursorColumn(), 28);
+    EXPECT_EQ(console.cursorRow(), 11);
 }
 
 // Death tests write what the screen showed at the moment of exit after the error line, so the
@@ -211,7 +210,7 @@ TEST_P(UnopenableTemplateTest, ShowsTheErrorAndEndsWithStatus1) {
     std::filesystem::permissions("locked.key", std::filesystem::perms::none);
     if (std::string(GetParam().file) == "locked.key" && geteuid() == 0) GTEST_SKIP() << "root reads any file";
 
-    tutorType named("zu.txt", "zucourse.txt", GetParam().file, "zu.rec", 0);
+    Tutor named(console, {"zu.txt", "zucourse.txt", GetParam().file, "zu.rec"}, 0);
     std::string message = std::string("Error: ") + GetParam().file + " can not open keyboard template --Quit now";
     std::string shown = rowOf({{10, message}});
     EXPECT_EXIT(

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "keyboard/key_table.h"
 #include "tests/practice/practice_screen.h"
 #include "tests/support/script.h"
@@ -18,10 +18,6 @@ constexpr int esc = 27, enter = 13;
 class MainMenuModesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        script::reset();
-        clearKeyTable();
-        std::istringstream keys(practice_test::keyTemplate);
-        readKeyTemplate(keys);
         folder.write("zu.txt", "sample line\n");
         folder.write("zucourse.txt", "one\ntwo\nthree\nfour\n");
         folder.write("zugame.txt", "word\n");
@@ -29,7 +25,10 @@ protected:
     }
 
     void runMenu() {
-        tutorType tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", 0);
+        Tutor tutor(session.console, {"zu.txt", "zucourse.txt", "uk.key", "zu.rec"}, 0);
+        // The menu does not read a template; the practice screens' one stands in for the intro's.
+        std::istringstream keys(practice_test::keyTemplate);
+        tutor.keyTable().read(keys);
         tutor.mainMenu();
         EXPECT_TRUE(script::queueEmpty());
     }
@@ -45,6 +44,7 @@ protected:
         script::key(esc);
     }
 
+    script::Session session;
     testing::TempFolder folder;
 };
 
@@ -95,6 +95,34 @@ TEST_F(MainMenuModesTest, FileChosenLaterEnablesSentenceAndTextPractice) {
     script::key('x');
     runMenu();
 }
+
+// A sample written in UTF-8 on a modern system: its quotes and dash are typed as the keyboard's
+// own, and é is the code page's 130, the code a typed é arrives as.
+class Utf8SampleTest : public MainMenuModesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Utf8SampleTest, ShowsTheSampleInCodePage437AndCountsTheAccentRight) {
+    const bool typedRight = GetParam();
+    const std::string shown = "\"quotes\", caf\x82 - fin";
+    folder.write("zu.txt", "“quotes”, café — fin\n");
+    script::key('x');
+    script::key('3');
+    script::probe([&] { EXPECT_EQ(script::row(8), practice_test::framed(shown)); });
+    std::string typed = shown;
+    if (!typedRight) typed[13] = 'e';
+    practice_test::typeOver(typed, 6000);
+    script::key('x');
+    script::probe([&] {
+        EXPECT_EQ(script::row(21), practice_test::framed(typedRight ? "     Keys/min: 200  Accuracy: 100%  WPM: 40"
+                                                                    : "     Keys/min: 200  Accuracy: 95%  WPM: 40"));
+    });
+    script::key(esc);
+    script::key('0');
+    script::key('x');
+    runMenu();
+}
+
+INSTANTIATE_TEST_SUITE_P(MainMenuModes, Utf8SampleTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AccentTyped" : "PlainETyped"; });
 
 }  // namespace
 }  // namespace zu

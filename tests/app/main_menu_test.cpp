@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/tutor_type.h"
+#include "app/tutor.h"
+#include "console/console.h"
 #include "tests/support/script.h"
 #include "tests/support/temp_folder.h"
 
@@ -18,7 +21,6 @@ constexpr int esc = 27;
 class MainMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        script::reset();
         folder.write("zu.txt", "The quick brown fox.\n");
         folder.write("zucourse.txt", "fff jjj\nddd kkk\n");
         folder.write("zugame.txt", "alpha beta\n\ngamma\n");
@@ -26,11 +28,12 @@ protected:
     }
 
     void runMenu(std::int16_t mode = 0) {
-        tutorType tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", mode);
+        Tutor tutor(session.console, {"zu.txt", "zucourse.txt", "uk.key", "zu.rec"}, mode);
         tutor.mainMenu();
         EXPECT_TRUE(script::queueEmpty());
     }
 
+    script::Session session;
     testing::TempFolder folder;
 };
 
@@ -226,6 +229,28 @@ TEST_F(MainMenuTest, ReadOnlyRecordShowsTheWriteErrorAndKeepsItsBytes) {
     script::key('x');
     runMenu(1);
     EXPECT_EQ(folder.read("zu.rec"), "5 7200 extra\n");
+}
+
+TEST_F(MainMenuTest, ARecordNotWrittenIsReportedForStandardErrorWithItsReason) {
+    mkdir("locked", 0755);
+    folder.write("locked/zu.rec", "5 7200\n");
+    chmod("locked", 0555);
+    Tutor tutor(session.console, {"zu.txt", "zucourse.txt", "uk.key", "locked/zu.rec"}, 0);
+    script::key('x');
+    script::key(esc);
+    script::probe([] { EXPECT_EQ(script::text(1, 1, 34), "Error: can not write record file. "); });
+    script::key('x');
+    script::key('x');
+    tutor.mainMenu();
+    EXPECT_EQ(session.console.takeFailures(),
+              std::vector<std::string>{"zu: cannot write the record locked/zu.rec: Permission denied"});
+    chmod("locked", 0755);
+
+    script::key('x');
+    script::key(esc);
+    script::key('x');
+    runMenu();
+    EXPECT_EQ(session.console.takeFailures(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class RecordReadTest : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(RecordReadTest, ReadsBothFieldsOrTheDefaults) {
     testing::TempFolder folder;
     folder.write("zu.rec", GetParam().content);
-    practiceRecord record = readRecord("zu.rec");
+    PracticeRecord record = readRecord("zu.rec");
     EXPECT_EQ(record.courseLine, GetParam().courseLine);
     EXPECT_EQ(record.totalPracticeSeconds, GetParam().total);
 }
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RecordFileTest, MissingOrDirectoryRecordReadsAsDefaults) {
     testing::TempFolder folder;
-    practiceRecord missing = readRecord("zu.rec");
+    PracticeRecord missing = readRecord("zu.rec");
     EXPECT_EQ(missing.courseLine, 1);
     EXPECT_EQ(missing.totalPracticeSeconds, 0u);
     mkdir("dir.rec", 0755);
@@ -56,12 +56,12 @@ TEST(RecordFileTest, WritesExactlyOneLineAndKeepsPermissionBits) {
     testing::TempFolder folder;
     folder.write("zu.rec", "5 7200 9 9 9\n");
     chmod("zu.rec", 0640);
-    ASSERT_TRUE(writeRecord("zu.rec", practiceRecord{5, 7261}));
+    ASSERT_TRUE(writeRecord("zu.rec", PracticeRecord{5, 7261}));
     EXPECT_EQ(folder.read("zu.rec"), "5 7261\n");
     struct stat info {};
     stat("zu.rec", &info);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    ASSERT_TRUE(writeRecord("new.rec", practiceRecord{-2, 0}));
+    ASSERT_TRUE(writeRecord("new.rec", PracticeRecord{-2, 0}));
     EXPECT_EQ(folder.read("new.rec"), "-2 0\n");
 }
 
@@ -69,27 +69,28 @@ TEST(RecordFileTest, ReadOnlyRecordOrFolderKeepsItsBytes) {
     testing::TempFolder folder;
     folder.write("zu.rec", "3 33\n");
     chmod("zu.rec", 0444);
-    EXPECT_FALSE(writeRecord("zu.rec", practiceRecord{4, 44}));
+    EXPECT_FALSE(writeRecord("zu.rec", PracticeRecord{4, 44}));
     EXPECT_EQ(folder.read("zu.rec"), "3 33\n");
 
     mkdir("locked", 0755);
     folder.write("locked/zu.rec", "6 66\n");
     chmod("locked", 0555);
-    EXPECT_FALSE(writeRecord("locked/zu.rec", practiceRecord{7, 77}));
+    EXPECT_FALSE(writeRecord("locked/zu.rec", PracticeRecord{7, 77}));
     EXPECT_EQ(folder.read("locked/zu.rec"), "6 66\n");
 }
 
 TEST(TimeReportTest, SplitsSecondsAndWritesBothReports) {
-    hoursMinutesSeconds hms = splitSeconds(3725);
+    HoursMinutesSeconds hms = splitSeconds(3725);
     EXPECT_EQ(hms.hours, 1u);
     EXPECT_EQ(hms.minutes, 2u);
     EXPECT_EQ(hms.seconds, 5u);
-    script::reset();
-    moveTo(10, 10);
-    showTotalTime(7200);
+    script::Session session;
+    Console& console = session.console;
+    console.moveTo(10, 10);
+    showTotalTime(console, 7200);
     EXPECT_EQ(script::text(10, 10, 59), "The total time you spent on practice was: 2 Hr 0 Min 0 Sec ");
-    moveTo(15, 12);
-    showRunTime(4294967295u);
+    console.moveTo(15, 12);
+    showRunTime(console, 4294967295u);
     EXPECT_EQ(script::text(15, 12, 53), "You spent 1193046 Hr 28 Min 15 Sec typing this time. ");
 }
 

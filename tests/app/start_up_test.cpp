@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/tutor_type.h"
+#include "app/tutor.h"
 #include "console/console.h"
 #include "keyboard/key_table.h"
 #include "tests/support/script.h"
@@ -31,13 +31,13 @@ struct ModeCase {
 class StartUpTest : public ::testing::TestWithParam<ModeCase> {
 protected:
     void SetUp() override {
-        script::reset();
-        clearKeyTable();
         folder.write("uk.key", bundledTemplate());
         folder.write("zu.txt", "Some sample text.\n");
         folder.write("zucourse.txt", "fff jjj\n");
         folder.write("zugame.txt", "word\n");
     }
+    script::Session session;
+    Console& console = session.console;
     testing::TempFolder folder;
 };
 
@@ -55,12 +55,12 @@ TEST_P(StartUpTest, InvitationThenTheKeyThatCutTheIntroLeadsToTheMenuAndABlackSc
     script::probe([&] { EXPECT_EQ(script::attrAt(40, 5) >> 4, c.background); });
     script::key(27);
     script::key('x');
-    tutorType tutor("zu.txt", "zucourse.txt", "uk.key", "zu.rec", c.mode);
+    Tutor tutor(console, {"zu.txt", "zucourse.txt", "uk.key", "zu.rec"}, c.mode);
     tutor.startUp();
     EXPECT_TRUE(script::queueEmpty());
-    EXPECT_GT(keyTable.keyCount, 0) << "the template was read although the demo was cut short";
+    EXPECT_GT(tutor.keyTable().keyCount, 0) << "the template was read although the demo was cut short";
     for (int y = 1; y <= 25; ++y) EXPECT_EQ(script::row(y), std::string(80, ' '));
-    EXPECT_EQ(attribute() >> 4, 0);
+    EXPECT_EQ(console.attribute() >> 4, 0);
     EXPECT_EQ(script::attrAt(80, 25) >> 4, 0);
 }
 

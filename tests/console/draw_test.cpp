@@ -11,77 +11,78 @@ namespace {
 
 class DrawTest : public ::testing::Test {
 protected:
-    void SetUp() override { script::reset(); }
+    script::Session session;
+    Console& console = session.console;
 };
 
 TEST_F(DrawTest, FullScreenBoxFillsRows1And24AndKeepsCursor) {
-    moveTo(7, 25);
-    drawBox(1, 1, 80, 24);
+    console.moveTo(7, 25);
+    drawBox(console, 1, 1, 80, 24);
     std::string edge(78, char(205));
     EXPECT_EQ(script::row(1), char(201) + edge + char(187));
     EXPECT_EQ(script::row(24), char(200) + edge + char(188));
     EXPECT_EQ(script::row(12), char(186) + std::string(78, ' ') + char(186));
     EXPECT_EQ(script::row(25), std::string(80, ' '));
-    EXPECT_EQ(cursorColumn(), 7);
-    EXPECT_EQ(cursorRow(), 25);
+    EXPECT_EQ(console.cursorColumn(), 7);
+    EXPECT_EQ(console.cursorRow(), 25);
 }
 
 TEST_F(DrawTest, NarrowBoxCornersTouchAndFlatBoxHasNoSides) {
-    drawBox(10, 5, 11, 6);
+    drawBox(console, 10, 5, 11, 6);
     EXPECT_EQ(script::text(10, 5, 2), (std::string{char(201), char(187)}));
     EXPECT_EQ(script::text(10, 6, 2), (std::string{char(200), char(188)}));
     EXPECT_EQ(script::text(10, 7, 2), "  ");
 }
 
 TEST_F(DrawTest, ClearToRowEndLeavesColumn80AndCursorBehindTheBlanks) {
-    moveTo(1, 3);
-    writeString(std::string(80, 'x').c_str());
-    clearToRowEnd(1, 3);
+    console.moveTo(1, 3);
+    console.writeString(std::string(80, 'x').c_str());
+    clearToRowEnd(console, 1, 3);
     EXPECT_EQ(script::row(3), std::string(79, ' ') + "x");
-    EXPECT_EQ(cursorColumn(), 80);
-    EXPECT_EQ(cursorRow(), 3);
+    EXPECT_EQ(console.cursorColumn(), 80);
+    EXPECT_EQ(console.cursorRow(), 3);
 }
 
 TEST_F(DrawTest, MessageLongerThanItsFieldShowsWholeAndKeepsCursor) {
-    moveTo(1, 9);
-    writeString("0123456789");
-    moveTo(40, 20);
-    showMessageAt(2, 9, "abcdef", 3);
+    console.moveTo(1, 9);
+    console.writeString("0123456789");
+    console.moveTo(40, 20);
+    showMessageAt(console, 2, 9, "abcdef", 3);
     EXPECT_EQ(script::text(1, 9, 10), "0abcdef789");
-    EXPECT_EQ(cursorColumn(), 40);
-    EXPECT_EQ(cursorRow(), 20);
-    showMessageAt(2, 9, "", 0);
+    EXPECT_EQ(console.cursorColumn(), 40);
+    EXPECT_EQ(console.cursorRow(), 20);
+    showMessageAt(console, 2, 9, "", 0);
     EXPECT_EQ(script::text(1, 9, 10), "0abcdef789");
 }
 
 TEST_F(DrawTest, MessageShorterThanItsFieldBlanksTheRestOfTheField) {
-    moveTo(1, 9);
-    writeString("0123456789");
-    moveTo(40, 20);
-    showMessageAt(2, 9, "ab", 5);
+    console.moveTo(1, 9);
+    console.writeString("0123456789");
+    console.moveTo(40, 20);
+    showMessageAt(console, 2, 9, "ab", 5);
     EXPECT_EQ(script::text(1, 9, 10), "0ab   6789");
-    EXPECT_EQ(cursorColumn(), 40);
-    EXPECT_EQ(cursorRow(), 20);
+    EXPECT_EQ(console.cursorColumn(), 40);
+    EXPECT_EQ(console.cursorRow(), 20);
 }
 
 TEST_F(DrawTest, NumbersAreWrittenWithSignAndNoPadding) {
-    moveTo(1, 1);
-    printNumber(-5);
-    writeChar('|');
-    printNumber(0);
-    writeChar('|');
-    printNumber(-2147483647 - 1);
-    writeChar('|');
-    printNumber(std::int16_t(-25536));
+    console.moveTo(1, 1);
+    printNumber(console, -5);
+    console.writeChar('|');
+    printNumber(console, 0);
+    console.writeChar('|');
+    printNumber(console, -2147483647 - 1);
+    console.writeChar('|');
+    printNumber(console, std::int16_t(-25536));
     EXPECT_EQ(script::text(1, 1, 24), "-5|0|-2147483648|-25536 ");
 }
 
 TEST_F(DrawTest, WrongKeyIsOneBlackOnGreyCellAndTheColourComesBack) {
-    setBackground(1);
-    setColour(14);
-    moveTo(5, 5);
-    echoWrongKey('q');
-    writeChar('r');
+    console.setBackground(1);
+    console.setColour(14);
+    console.moveTo(5, 5);
+    echoWrongKey(console, 'q');
+    console.writeChar('r');
     EXPECT_EQ(script::attrAt(5, 5), 112);
     EXPECT_EQ(script::attrAt(6, 5), 0x1E);
     EXPECT_EQ(script::text(5, 5, 2), "qr");

@@ -13,7 +13,8 @@ constexpr int esc = 27, enter = 13, backspace = 8, up = 72;
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { script::reset(); }
+    script::Session session;
+    Console& console = session.console;
 };
 
 TEST_F(InputTest, GetKeySwallowsExtendedKeys) {
@@ -21,25 +22,25 @@ TEST_F(InputTest, GetKeySwallowsExtendedKeys) {
     script::extended(59);
     script::key('k');
     std::int16_t key = 0;
-    EXPECT_EQ(getKey(key), 'k');
+    EXPECT_EQ(getKey(console, key), 'k');
     EXPECT_EQ(key, 'k');
     EXPECT_TRUE(script::queueEmpty());
 }
 
 TEST_F(InputTest, LineFieldStopsAtMaxLengthAndBackspaceStillWorks) {
-    moveTo(10, 17);
+    console.moveTo(10, 17);
     script::keys(std::string(60, 'a'));
     script::key(backspace);
     script::keys("bc");
     script::key(enter);
     char buffer[64];
-    inputLine(buffer, 58);
+    inputLine(console, buffer, 58);
     EXPECT_EQ(std::string(buffer), std::string(57, 'a') + "b");
     EXPECT_EQ(script::text(10, 17, 60), std::string(57, 'a') + "b  ");
 }
 
 TEST_F(InputTest, LineFieldIgnoresControlExtendedAndHighCodes) {
-    moveTo(1, 1);
+    console.moveTo(1, 1);
     script::key(backspace);
     script::key(3);
     script::extended(75);
@@ -48,16 +49,16 @@ TEST_F(InputTest, LineFieldIgnoresControlExtendedAndHighCodes) {
     script::keys("ok");
     script::key(enter);
     char buffer[16];
-    EXPECT_STREQ(inputLine(buffer, 10), "ok");
+    EXPECT_STREQ(inputLine(console, buffer, 10), "ok");
     EXPECT_EQ(script::text(1, 1, 3), "ok ");
 }
 
 TEST_F(InputTest, EscEmptiesTheLineButLeavesTheEcho) {
-    moveTo(1, 1);
+    console.moveTo(1, 1);
     script::keys("name");
     script::key(esc);
     char buffer[16];
-    EXPECT_STREQ(inputLine(buffer, 10), "");
+    EXPECT_STREQ(inputLine(console, buffer, 10), "");
     EXPECT_EQ(script::text(1, 1, 4), "name");
 }
 
@@ -70,13 +71,14 @@ struct NumberCase {
 
 class InputNumberTest : public ::testing::TestWithParam<NumberCase> {
 protected:
-    void SetUp() override { script::reset(); }
+    script::Session session;
+    Console& console = session.console;
 };
 
 TEST_P(InputNumberTest, GivesTheLow16BitsOfTheDigits) {
     for (int k : GetParam().keys) script::key(k);
     std::int16_t value = 99;
-    EXPECT_EQ(inputNumber(value), GetParam().expected);
+    EXPECT_EQ(inputNumber(console, value), GetParam().expected);
     EXPECT_EQ(value, GetParam().expected);
     EXPECT_TRUE(script::queueEmpty());
 }
@@ -96,19 +98,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputNumberTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, NumberFieldEchoesAndErases) {
-    moveTo(5, 8);
+    console.moveTo(5, 8);
     script::keys("12");
     script::key(backspace);
     script::key('3');
     script::key(enter);
     std::int16_t value = 0;
-    inputNumber(value);
+    inputNumber(console, value);
     EXPECT_EQ(script::text(5, 8, 3), "13 ");
 }
 
 TEST_F(InputTest, BeepSoundsForItsDurationOnTheClock) {
     std::uint32_t before = script::now();
-    beep(500, 50);
+    beep(console, 500, 50);
     ASSERT_EQ(script::tones().size(), 1u);
     EXPECT_EQ(script::tones()[0].hz, 500);
     EXPECT_EQ(script::tones()[0].lengthMs, 50u);

@@ -10,8 +10,9 @@ namespace {
 
 class ScreenModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { script::reset(); }
-    ScreenModel& model = screen();
+    script::Session session;
+    Console& console = session.console;
+    ScreenModel& model = console.screen();
 };
 
 TEST_F(ScreenModelTest, WritePastColumn80WrapsToNextRow) {

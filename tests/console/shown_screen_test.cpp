@@ -8,7 +8,7 @@
 namespace zu {
 namespace {
 
-struct drawnCell {
+struct DrawnCell {
     int x, y;
     Cell cell;
 };
@@ -16,7 +16,7 @@ struct drawnCell {
 TEST(ShownScreenTest, DrawsEverythingFirstThenOnlyChangesAndEverythingAfterInvalidate) {
     ScreenModel model;
     ShownScreen shown;
-    std::vector<drawnCell> drawn;
+    std::vector<DrawnCell> drawn;
     auto record = [&](int x, int y, const Cell& cell) { drawn.push_back({x, y, cell}); };
     EXPECT_EQ(shown.update(model, record), 80 * 25);
     drawn.clear();

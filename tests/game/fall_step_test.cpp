@@ -14,11 +14,11 @@
 namespace zu {
 namespace {
 
-using access = threadTypeTestAccess;
+using access = GameTestAccess;
 constexpr char blockGlyph = char(219);
 
-strikerType word(const char* text, int column, int row, int speed, int typed = -1) {
-    strikerType w;
+FallingWord word(const char* text, int column, int row, int speed, int typed = -1) {
+    FallingWord w;
     std::memcpy(w.text, text, std::strlen(text) + 1);
     w.length = std::int16_t(std::strlen(text));
     w.column = std::int16_t(column);
@@ -28,29 +28,22 @@ strikerType word(const char* text, int column, int row, int speed, int typed = -
     return w;
 }
 
-class FallStepTest : public ::testing::Test {
+class FallStepTest : public ::testing::Test, protected ScriptedGame {
 protected:
-    void SetUp() override {
-        script::reset();
-        speedTurn() = 1;
-        access::resetGame(game);
-    }
+    void SetUp() override { access::resetGame(game); }
 
     // A block in the game's ground and on the screen, as the ground is drawn.
     void block(int groundRow, int column) {
         access::ground(game, groundRow, column - 1) = 1;
-        moveTo(column, groundRow + groundTopRow);
-        writeChar(219);
+        console.moveTo(column, groundRow + groundTopRow);
+        console.writeChar(219);
     }
-    void add(const strikerType& w) { access::strikers(game).append(w); }
+    void add(const FallingWord& w) { access::fallingWords(game).append(w); }
     void step(int times = 1) {
         for (int i = 0; i < times; ++i) access::fallStep(game);
     }
-    List<strikerType>& strikers() { return access::strikers(game); }
-    int rowOfFirst() { return strikers().first().row; }
-
-    std::stringstream text;
-    threadType game{text};
+    List<FallingWord>& fallingWords() { return access::fallingWords(game); }
+    int rowOfFirst() { return fallingWords().first().row; }
 };
 
 struct CrashCase {
@@ -77,7 +70,7 @@ TEST_P(FallStepCrashTest, LostWordCostsItsPenaltyAndReleasesTheLock) {
     EXPECT_EQ(access::score(game), 2000 - 4 * c.penaltyPerLetter);
     EXPECT_EQ(access::lost(game), 1u);
     EXPECT_EQ(access::locked(game), 0);
-    EXPECT_TRUE(strikers().isEmpty());
+    EXPECT_TRUE(fallingWords().isEmpty());
     EXPECT_EQ(script::row(1), rows::with({{45, "1"}, {68, std::to_string(2000 - 4 * c.penaltyPerLetter)}}));
     bool fellThrough = c.blockGroundRow < 0;
     std::string endRow = script::row(c.endRow);
@@ -112,7 +105,7 @@ TEST_F(FallStepTest, WordOverADestroyedTopBlockCrashesOnTheRowBelow) {
     step();
     EXPECT_EQ(access::score(game), 2000 - 6 - 10);
     EXPECT_EQ(access::lost(game), 2u);
-    EXPECT_TRUE(strikers().isEmpty());
+    EXPECT_TRUE(fallingWords().isEmpty());
     EXPECT_EQ(script::text(10, 24, 2), "  ");
 }
 
@@ -133,8 +126,8 @@ TEST_F(FallStepTest, LosingAnUnlockedWordKeepsTheLockOnTheFirstWord) {
     step();
     EXPECT_EQ(access::locked(game), 1);
     EXPECT_EQ(access::lost(game), 1u);
-    EXPECT_EQ(strikers().first().typed, 0);
-    EXPECT_EQ(strikers().last().row, 6);
+    EXPECT_EQ(fallingWords().first().typed, 0);
+    EXPECT_EQ(fallingWords().last().row, 6);
 }
 
 struct SpeedCase {
@@ -152,7 +145,7 @@ TEST_P(FallStepSpeedTest, LoneWordMovesOnTheTurnsItsSpeedAllows) {
     step(6);
     EXPECT_EQ(rowOfFirst(), GetParam().rowAfterSixSteps);
     EXPECT_EQ(script::text(40, GetParam().rowAfterSixSteps, 2), "go");
-    EXPECT_EQ(speedTurn(), 1);
+    EXPECT_EQ(run.speedTurn, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, FallStepSpeedTest,
@@ -170,15 +163,15 @@ TEST_F(FallStepTest, ThreeFallingWordsMeetTheSameTurnAtEveryStep) {
     EXPECT_EQ(script::attrs(2), rows::attrs(0x07, {{20, 22, 0x03}, {40, 42, 0x03}}));
 
     // With two words the turns they meet alternate.
-    strikers().removeLast();
+    fallingWords().removeLast();
     step(2);
-    EXPECT_EQ(strikers().first().row, 6);
-    EXPECT_EQ(strikers().last().row, 3);
+    EXPECT_EQ(fallingWords().first().row, 6);
+    EXPECT_EQ(fallingWords().last().row, 3);
 }
 
 TEST_F(FallStepTest, TheTurnCarriesOverFromStepToStep) {
     add(word("go", 40, 2, 1));
-    speedTurn() = 2;
+    run.speedTurn = 2;
     step(2);
     EXPECT_EQ(rowOfFirst(), 2);
     step();

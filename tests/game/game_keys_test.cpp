@@ -14,10 +14,10 @@
 namespace zu {
 namespace {
 
-using access = threadTypeTestAccess;
+using access = GameTestAccess;
 
-strikerType word(const char* text, int column, int row) {
-    strikerType w;
+FallingWord word(const char* text, int column, int row) {
+    FallingWord w;
     std::memcpy(w.text, text, std::strlen(text) + 1);
     w.length = std::int16_t(std::strlen(text));
     w.column = std::int16_t(column);
@@ -25,24 +25,18 @@ strikerType word(const char* text, int column, int row) {
     return w;
 }
 
-class GameKeysTest : public ::testing::Test {
+class GameKeysTest : public ::testing::Test, protected ScriptedGame {
 protected:
-    void SetUp() override {
-        script::reset();
-        access::resetGame(game);
-    }
-    void add(const strikerType& w) {
-        access::strikers(game).append(w);
-        w.drawWord();
+    void SetUp() override { access::resetGame(game); }
+    void add(const FallingWord& w) {
+        access::fallingWords(game).append(w);
+        w.drawWord(console);
     }
     void type(const std::string& keys) {
         for (unsigned char key : keys) access::handleKey(game, key);
     }
-    List<strikerType>& strikers() { return access::strikers(game); }
-    std::string firstText() { return reinterpret_cast<const char*>(strikers().first().text); }
-
-    std::stringstream text;
-    threadType game{text};
+    List<FallingWord>& fallingWords() { return access::fallingWords(game); }
+    std::string firstText() { return reinterpret_cast<const char*>(fallingWords().first().text); }
 };
 
 struct HitCase {
@@ -62,9 +56,9 @@ TEST_P(GameHitTest, TypedWordIsShotDownAndScores) {
     EXPECT_EQ(access::score(game), 2000 + GetParam().points);
     EXPECT_EQ(access::hits(game), 1u);
     EXPECT_EQ(access::locked(game), 0);
-    ASSERT_FALSE(strikers().isEmpty());
+    ASSERT_FALSE(fallingWords().isEmpty());
     EXPECT_EQ(firstText(), "zzz");
-    EXPECT_EQ(strikers().first().typed, -1);
+    EXPECT_EQ(fallingWords().first().typed, -1);
     EXPECT_EQ(script::row(6), std::string(80, ' '));
     EXPECT_EQ(script::row(1), rows::with({{34, "1"}, {68, std::to_string(2000 + GetParam().points)}}));
     EXPECT_EQ(access::spawnPeriod(game), 2750 - 4);
@@ -83,14 +77,14 @@ TEST_F(GameKeysTest, FirstLetterLocksTheFirstWordWithItAndMovesItToTheFront) {
     type("c");
     EXPECT_EQ(access::locked(game), 1);
     EXPECT_EQ(firstText(), "cow");
-    EXPECT_EQ(strikers().first().typed, 0);
-    EXPECT_EQ(strikers().last().typed, -1);
+    EXPECT_EQ(fallingWords().first().typed, 0);
+    EXPECT_EQ(fallingWords().last().typed, -1);
     EXPECT_EQ(script::attrs(6), rows::attrs(0x07, {{20, 20, 0x0c}, {21, 22, 0x03}}));
     type("o");
     EXPECT_EQ(script::attrs(6), rows::attrs(0x07, {{20, 21, 0x0c}, {22, 22, 0x03}}));
-    strikers().reset();
-    strikers().advance();
-    EXPECT_EQ(reinterpret_cast<const char*>(strikers().current().text), std::string("dog"));
+    fallingWords().reset();
+    fallingWords().advance();
+    EXPECT_EQ(reinterpret_cast<const char*>(fallingWords().current().text), std::string("dog"));
 }
 
 TEST_F(GameKeysTest, WrongKeyOnlyReleasesTheLockAndTheNextKeySearchesAgain) {
@@ -98,13 +92,13 @@ TEST_F(GameKeysTest, WrongKeyOnlyReleasesTheLockAndTheNextKeySearchesAgain) {
     add(word("dog", 10, 5));
     type("cod");
     EXPECT_EQ(access::locked(game), 0);
-    EXPECT_EQ(strikers().first().typed, -1);
-    EXPECT_EQ(strikers().last().typed, -1);
+    EXPECT_EQ(fallingWords().first().typed, -1);
+    EXPECT_EQ(fallingWords().last().typed, -1);
     EXPECT_EQ(script::attrs(6), rows::attrs(0x07, {{20, 22, 0x03}}));
     EXPECT_EQ(access::score(game), 2000);
     type("d");
     EXPECT_EQ(firstText(), "dog");
-    EXPECT_EQ(strikers().first().typed, 0);
+    EXPECT_EQ(fallingWords().first().typed, 0);
 }
 
 TEST_F(GameKeysTest, ReleasedWordStaysInFrontAndIsLockedBeforeAnotherWithItsLetter) {
@@ -118,7 +112,7 @@ TEST_F(GameKeysTest, ReleasedWordStaysInFrontAndIsLockedBeforeAnotherWithItsLett
     type("cow");
     EXPECT_EQ(access::hits(game), 1u);
     EXPECT_EQ(firstText(), "dog");
-    EXPECT_EQ(reinterpret_cast<const char*>(strikers().last().text), std::string("cat"));
+    EXPECT_EQ(reinterpret_cast<const char*>(fallingWords().last().text), std::string("cat"));
 }
 
 TEST_F(GameKeysTest, ExtendedKeyCodesCountAsTypedCharacters) {
@@ -134,7 +128,7 @@ TEST_F(GameKeysTest, KeyMatchingNoFirstLetterChangesNothing) {
     add(word("cow", 20, 6));
     type("q");
     EXPECT_EQ(access::locked(game), 0);
-    EXPECT_EQ(strikers().first().typed, -1);
+    EXPECT_EQ(fallingWords().first().typed, -1);
     EXPECT_EQ(access::score(game), 2000);
 }
 
@@ -145,10 +139,10 @@ TEST_F(GameKeysTest, LettersAbove127MatchTheirKeyCodes) {
 }
 
 TEST_F(GameKeysTest, ShotFliesUpFromRow24AndRestoresWhatItPassed) {
-    moveTo(31, 24);
-    writeChar(219);
-    moveTo(31, 9);
-    writeChar('#');
+    console.moveTo(31, 24);
+    console.writeChar(219);
+    console.moveTo(31, 9);
+    console.writeChar('#');
     add(word("abc", 30, 7));
     type("abc");
     EXPECT_EQ(script::now(), 20u * (24 - 9 + 1) + 70u);
@@ -212,8 +206,8 @@ TEST_P(GameSummaryTest, BoxShowsTheRatesOverTheWholeSecondsOfTheGame) {
     access::clock(game).setElapsed(c.ms);
     access::hits(game) = c.hits;
     access::lost(game) = c.lost;
-    moveTo(1, 9);
-    writeString("left of the box");
+    console.moveTo(1, 9);
+    console.writeString("left of the box");
     access::showSummary(game);
 
     const std::string edge(21, char(205));

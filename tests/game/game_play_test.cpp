@@ -14,31 +14,21 @@
 namespace zu {
 namespace {
 
-using access = threadTypeTestAccess;
+using access = GameTestAccess;
 
 const std::string statusLabels = "__Difficulty:   _____________Hit:      Lost:     Time:       Score:";
 const std::string blankRow(80, ' ');
 constexpr char blockGlyph = char(219);
 
-class GamePlayTest : public ::testing::Test {
+class GamePlayTest : public ::testing::Test, protected ScriptedGame {
 protected:
-    void SetUp() override {
-        script::reset();
-        spawnTimer() = periodicTimer{};
-        fallTimer() = periodicTimer{};
-        speedTurn() = 1;
-        lastPlacement() = {};
-    }
     void useText(const std::string& words) { text.str(words); }
     int fallingWords() {
         int count = 0;
-        List<strikerType>& words = access::strikers(game);
+        List<FallingWord>& words = access::fallingWords(game);
         for (words.reset(); !words.atEnd(); words.advance()) ++count;
         return count;
     }
-
-    std::stringstream text;
-    threadType game{text};
 };
 
 // Every column of the ground is a pile of brown blocks standing on the bottom row.
@@ -57,18 +47,18 @@ void expectGroundOfPiles() {
 
 TEST_F(GamePlayTest, WholeGameFromTheDifficultyQuestionToTheNextGameQuestion) {
     useText("cat\n");
-    script::probe([] {
+    script::probe([&] {
         EXPECT_EQ(script::row(12), rows::with({{12, "Please input the difficulty (1-10) : "}}));
         EXPECT_EQ(script::attrs(12), rows::attrs(0x07, {{12, 48, 0x0d}}));
-        EXPECT_EQ(screen().column(), 50);
-        EXPECT_TRUE(screen().cursorVisible());
+        EXPECT_EQ(console.screen().column(), 50);
+        EXPECT_TRUE(console.screen().cursorVisible());
     });
     script::keys("1\r");
-    script::probe([] {
+    script::probe([&] {
         EXPECT_EQ(script::row(1), rows::with({{1, statusLabels}, {15, "1"}, {68, "2000"}}));
         EXPECT_EQ(script::attrs(1), rows::attrs(0x0f, {{1, 67, 0x07}, {72, 75, 0x07}}));
-        EXPECT_FALSE(screen().cursorVisible());
-        EXPECT_FALSE(screen().scrollingOn());
+        EXPECT_FALSE(console.screen().cursorVisible());
+        EXPECT_FALSE(console.screen().scrollingOn());
         expectGroundOfPiles();
     });
     script::key('c', 1000);
@@ -89,18 +79,18 @@ TEST_F(GamePlayTest, WholeGameFromTheDifficultyQuestionToTheNextGameQuestion) {
         expectGroundOfPiles();
     });
     script::key(' ');
-    script::probe([] {
+    script::probe([&] {
         EXPECT_EQ(script::row(12), rows::with({{12, "Do you want to play next game? "}}));
         EXPECT_EQ(script::attrs(12), rows::attrs(0x0a, {{12, 42, 0x0d}}));
         for (int y : {1, 10, 23, 24, 25}) EXPECT_EQ(script::row(y), blankRow) << y;
-        EXPECT_TRUE(screen().cursorVisible());
+        EXPECT_TRUE(console.screen().cursorVisible());
     });
     script::key('n');
-    game.play();
+    game.run();
     EXPECT_TRUE(script::queueEmpty());
-    EXPECT_TRUE(screen().cursorVisible());
-    EXPECT_TRUE(screen().scrollingOn());
-    EXPECT_EQ(attribute() & 0x70, 0);
+    EXPECT_TRUE(console.screen().cursorVisible());
+    EXPECT_TRUE(console.screen().scrollingOn());
+    EXPECT_EQ(console.attribute() & 0x70, 0);
 }
 
 std::string exitBoxRow(int y) {
@@ -116,19 +106,19 @@ TEST_F(GamePlayTest, EscThenNGoesOnWithTheLockedWordAndEscThenYAsksForTheNextGam
     script::keys("\r");
     script::key('a', 1400);
     script::key(27, 100);
-    script::probe([] {
+    script::probe([&] {
         for (int y = 11; y <= 13; ++y) EXPECT_EQ(script::row(y), exitBoxRow(y)) << y;
         // The blanks under the box are written before its colour is set: in the word's cyan.
         EXPECT_EQ(script::attrs(12), rows::attrs(0x0f, {{25, 46, 0x0e}, {47, 48, 0x03}, {49, 49, 0x0e}}));
-        EXPECT_TRUE(screen().cursorVisible());
+        EXPECT_TRUE(console.screen().cursorVisible());
     });
     script::key('n', 500);
     script::probe([this] {
         EXPECT_EQ(script::now(), 2000u);
         for (int y = 11; y <= 13; ++y) EXPECT_EQ(script::row(y), blankRow) << y;
-        EXPECT_FALSE(screen().cursorVisible());
+        EXPECT_FALSE(console.screen().cursorVisible());
         EXPECT_EQ(access::locked(game), 1);
-        const strikerType& word = access::strikers(game).first();
+        const FallingWord& word = access::fallingWords(game).first();
         EXPECT_EQ(word.typed, 0);
         EXPECT_EQ(script::attrAt(word.column, word.row), 0x0c);
     });
@@ -145,24 +135,24 @@ TEST_F(GamePlayTest, EscThenNGoesOnWithTheLockedWordAndEscThenYAsksForTheNextGam
         EXPECT_EQ(access::locked(game), 0);
         EXPECT_EQ(access::score(game), 2000);
         EXPECT_EQ(script::row(1), rows::with({{1, statusLabels}, {15, "3"}, {68, "2000"}}));
-        ASSERT_FALSE(access::strikers(game).isEmpty());
-        EXPECT_EQ(access::strikers(game).first().typed, -1);
+        ASSERT_FALSE(access::fallingWords(game).isEmpty());
+        EXPECT_EQ(access::fallingWords(game).first().typed, -1);
     });
     script::key(27, 100);
     script::keys("yn");
-    game.play();
+    game.run();
     EXPECT_TRUE(script::queueEmpty());
 }
 
 TEST_F(GamePlayTest, EmptyGameTextShowsItsMessageAndReturnsWithoutWaiting) {
     useText("\n\n");
     script::keys("5\r");
-    game.play();
+    game.run();
     EXPECT_TRUE(script::queueEmpty());
     EXPECT_EQ(script::row(12), rows::with({{12, "The game file may be empty. The game can not go."}}));
     EXPECT_EQ(script::attrs(12), rows::attrs(0x0f, {{12, 59, 0x0e}}));
-    EXPECT_TRUE(screen().cursorVisible());
-    EXPECT_TRUE(screen().scrollingOn());
+    EXPECT_TRUE(console.screen().cursorVisible());
+    EXPECT_TRUE(console.screen().scrollingOn());
 }
 
 struct DifficultyCase {
@@ -190,7 +180,7 @@ TEST_P(GameDifficultyTest, AnswerSetsTheDifficultyOrKeepsThePreviousOne) {
         EXPECT_EQ(access::maxWords(game), c.maxWords);
         EXPECT_EQ(script::text(15, 1, 2), std::to_string(c.difficulty).append(c.difficulty < 10 ? " " : ""));
     });
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
     EXPECT_EQ(access::lost(game), 1u);
     EXPECT_EQ(script::text(32, 10, 13), "      SUMMARY");
     EXPECT_EQ(script::text(32, 14, 18), "Accuracy:       0%");
@@ -214,7 +204,7 @@ TEST_F(GamePlayTest, DifficultyCarriesOverToTheNextGame) {
     script::probe([this] { EXPECT_EQ(access::difficulty(game), 7); });
     script::key(27, 100);
     script::keys("yn");
-    game.play();
+    game.run();
     EXPECT_TRUE(script::queueEmpty());
 }
 
@@ -223,27 +213,27 @@ TEST_F(GamePlayTest, DifficultyCarriesOverToTheNextGame) {
 TEST_F(GamePlayTest, FallStepsKeepTheirPeriodWhileTheLoopBlocks) {
     useText("w\n");
     script::keys("1\r");
-    script::probe([this] { access::strikers(game).first().speed = 3; });
+    script::probe([this] { access::fallingWords(game).first().speed = 3; });
     script::key(1, 1943);
     script::probe([this] {
-        EXPECT_EQ(access::strikers(game).first().row, 2 + 3);
+        EXPECT_EQ(access::fallingWords(game).first().row, 2 + 3);
         EXPECT_EQ(script::text(55, 1, 5), "1    ");
     });
     script::key(1, 2);
     script::probe([this] {
         EXPECT_EQ(script::now(), 1945u);
-        EXPECT_EQ(access::strikers(game).first().row, 2 + 4);
+        EXPECT_EQ(access::fallingWords(game).first().row, 2 + 4);
         // Blocking between the timers' deadlines: a handful of passes per fall step, not thousands.
         EXPECT_LT(script::presents(), 40);
     });
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
 }
 
 TEST_F(GamePlayTest, ScoreOfZeroEndsTheGameWithTheSummary) {
     useText("alpha apple amber azure\n");
     script::keys("\r");
     script::probe([this] { access::score(game) = 0; });
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
     EXPECT_EQ(script::text(32, 10, 13), "      SUMMARY");
     EXPECT_EQ(script::now(), 0u);
 }
@@ -251,9 +241,9 @@ TEST_F(GamePlayTest, ScoreOfZeroEndsTheGameWithTheSummary) {
 TEST_F(GamePlayTest, WordsSpawnWhileTheGameRunsAndAllAreDealtWith) {
     useText("a b c d e f g h\n");
     script::keys("10\r");
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
     EXPECT_EQ(access::lost(game) + access::hits(game), 8u);
-    EXPECT_TRUE(access::strikers(game).isEmpty());
+    EXPECT_TRUE(access::fallingWords(game).isEmpty());
     EXPECT_EQ(script::text(32, 13, 18), "Expected WPM:   " + std::to_string(8 * 60 / (script::now() / 1000)));
 }
 
@@ -263,7 +253,7 @@ TEST_F(GamePlayTest, GameOfDifficulty1AddsAtMost51Words) {
     for (int i = 0; i < 300; ++i) many += "q ";
     useText(many + "\n");
     script::keys("1\r");
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
     EXPECT_EQ(access::lost(game), 51u);
     EXPECT_GT(access::score(game), 0);
     // The word that found the game full, and the one picked once the screen emptied, left the source.
@@ -291,7 +281,7 @@ TEST_F(GamePlayTest, Difficulty10AddsAWordEveryTimeTheSpawnTimerFires) {
         EXPECT_EQ(fallingWords(), 3);
         EXPECT_EQ(access::lost(game), 0u);
     });
-    EXPECT_THROW(game.play(), script::ScriptEnded);
+    EXPECT_THROW(game.run(), script::ScriptEnded);
 }
 
 struct ReloadCase {
@@ -316,7 +306,7 @@ TEST_P(GameReloadTest, NextGameReloadsTheWordsOnlyBelow100) {
     script::probe([this] { EXPECT_EQ(access::wordSource(game).totalWords(), GetParam().leftInSecondGame); });
     script::key(27, 100);
     script::keys("yn");
-    game.play();
+    game.run();
     EXPECT_TRUE(script::queueEmpty());
 }
 

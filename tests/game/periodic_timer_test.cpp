@@ -17,21 +17,23 @@ constexpr std::uint32_t runMs = 5000;
 
 // Polls at every millisecond, and once more at once after a firing, as a loop that never sleeps.
 std::vector<std::uint32_t> firingsPollingEveryMillisecond() {
-    script::reset();
-    periodicTimer timer;
+    script::Session session;
+    Console& console = session.console;
+    PeriodicTimer timer(console);
     std::vector<std::uint32_t> firings;
     while (script::now() < runMs) {
         if (timer.due(period))
             firings.push_back(script::now());
         else
-            waitMs(1);
+            console.waitMs(1);
     }
     return firings;
 }
 
 std::vector<std::uint32_t> firingsBlockingUntilTheDeadline(int& polls) {
-    script::reset();
-    periodicTimer timer;
+    script::Session session;
+    Console& console = session.console;
+    PeriodicTimer timer(console);
     std::vector<std::uint32_t> firings;
     polls = 0;
     while (script::now() < runMs) {
@@ -39,7 +41,7 @@ std::vector<std::uint32_t> firingsBlockingUntilTheDeadline(int& polls) {
         if (timer.due(period))
             firings.push_back(script::now());
         else
-            waitMs(timer.msUntilDue(period));
+            console.waitMs(timer.msUntilDue(period));
     }
     return firings;
 }
@@ -61,10 +63,11 @@ TEST(PeriodicTimerTest, BlockingUntilTheDeadlineKeepsThePeriodOfAPollingLoop) {
 }
 
 TEST(PeriodicTimerTest, TimerThatDidNotFireLastFiresAtOnceAfterAPause) {
-    script::reset();
-    periodicTimer timer;
+    script::Session session;
+    Console& console = session.console;
+    PeriodicTimer timer(console);
     EXPECT_FALSE(timer.due(period));
-    waitMs(10'000);
+    console.waitMs(10'000);
     EXPECT_EQ(timer.msUntilDue(period), 0);
     EXPECT_TRUE(timer.due(period));
     EXPECT_FALSE(timer.due(period));

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "keyboard/bipalm.h"
+#include "keyboard/hands.h"
 #include "keyboard/key_table.h"
 #include "keyboard/keyboard.h"
 #include "tests/support/script.h"
@@ -32,22 +32,22 @@ constexpr Placement placements[] = {{2, 10, 20}, {3, 12, 23}};
 class BundledTemplateTest : public ::testing::TestWithParam<Bundled> {
 protected:
     void SetUp() override {
-        script::reset();
-        clearKeyTable();
         std::ifstream in(std::string(ZU_SOURCE_DIR) + "/data/" + GetParam().file);
         ASSERT_TRUE(in.is_open());
-        readKeyTemplate(in);
+        keyTable.read(in);
         // The last number, the right little finger's colour, was read and nothing follows.
         ASSERT_FALSE(in.fail());
         in >> std::ws;
         EXPECT_TRUE(in.eof());
     }
-    void TearDown() override { clearKeyTable(); }
-
-    static int fingerOf(int c) {
-        int entry = findKeyEntry(c);
+    int fingerOf(int c) const {
+        int entry = keyTable.find(c);
         return entry < 0 ? noFinger : keyTable.keyFinger[entry / 2];
     }
+
+    script::Session session;
+    Console& console = session.console;
+    KeyTable keyTable;
 };
 
 TEST_P(BundledTemplateTest, HoldsItsKeys) { EXPECT_EQ(keyTable.keyCount, 2 * GetParam().keys); }
@@ -55,9 +55,9 @@ TEST_P(BundledTemplateTest, HoldsItsKeys) { EXPECT_EQ(keyTable.keyCount, 2 * Get
 TEST_P(BundledTemplateTest, EveryKeyHasItsOwnCellOnTheScreenClearOfTheHands) {
     for (const Placement& p : placements) {
         SCOPED_TRACE("keyboard at " + std::to_string(p.keyboardX) + "," + std::to_string(p.keyboardY));
-        script::reset();
-        keyboard keys(std::int16_t(p.keyboardX), std::int16_t(p.keyboardY));
-        bipalm hands(2, std::int16_t(p.handsBaseY), 79, std::int16_t(p.handsBaseY));
+        script::Session placed;  // a blank screen for each placement
+        Keyboard keys(placed.console, keyTable, std::int16_t(p.keyboardX), std::int16_t(p.keyboardY));
+        Hands hands(placed.console, keyTable, 2, std::int16_t(p.handsBaseY), 79, std::int16_t(p.handsBaseY));
         hands.drawHands();
         std::map<std::pair<int, int>, int> owner;  // cell -> key
         for (int i = 0; i < keyTable.keyCount; ++i) {
@@ -81,7 +81,7 @@ TEST_P(BundledTemplateTest, EveryPrintableCharacterHasAKeyAndAFinger) {
 
 TEST_P(BundledTemplateTest, LettersAreOneSymbolKeysAndTheOthersTwoSymbols) {
     for (int k = 0; k < keyTable.keyCount / 2; ++k) {
-        const keyEntry& first = keyTable.entries[2 * k];
+        const KeyEntry& first = keyTable.entries[2 * k];
         bool letter = first.code >= 'a' && first.code <= 'z';
         EXPECT_EQ(first.form, letter ? 0 : 1) << "key " << k;
         if (letter) {
@@ -92,18 +92,18 @@ TEST_P(BundledTemplateTest, LettersAreOneSymbolKeysAndTheOthersTwoSymbols) {
 
 TEST_P(BundledTemplateTest, KeysShowTheColourOfTheirFinger) {
     for (int k = 0; k < keyTable.keyCount / 2; ++k) {
-        int colour = fingerColour[keyTable.keyFinger[k]];
+        int colour = keyTable.fingerColour[keyTable.keyFinger[k]];
         EXPECT_EQ(keyTable.keyColour[2 * k], colour) << "key " << k;
         EXPECT_EQ(keyTable.keyColour[2 * k + 1], colour) << "key " << k;
     }
     std::set<int> keyFingers;
-    for (int k = 0; k < keyTable.keyCount / 2; ++k) keyFingers.insert(fingerColour[keyTable.keyFinger[k]]);
+    for (int k = 0; k < keyTable.keyCount / 2; ++k) keyFingers.insert(keyTable.fingerColour[keyTable.keyFinger[k]]);
     EXPECT_EQ(keyFingers.size(), 8u) << "each of the eight fingers with keys has its own colour";
-    for (int n = 0; n < fingerCount; ++n) EXPECT_GT(fingerColour[n], 1) << "finger " << n << " on the blue background";
+    for (int n = 0; n < fingerCount; ++n) EXPECT_GT(keyTable.fingerColour[n], 1) << "finger " << n << " on the blue background";
 }
 
 TEST_P(BundledTemplateTest, SpaceIsTheRightThumb) {
-    bipalm hands(2, 20, 79, 20);
+    Hands hands(console, keyTable, 2, 20, 79, 20);
     hands.lightFingerFor('a');
     hands.lightFingerFor(' ');
     EXPECT_EQ(hands.lit(), spaceFinger);
@@ -114,14 +114,13 @@ INSTANTIATE_TEST_SUITE_P(Templates, BundledTemplateTest,
                          [](const ::testing::TestParamInfo<Bundled>& info) { return std::string(info.param.name); });
 
 TEST(UnitedKingdomTemplate, PoundAndNotSignShareKeysWith3AndBackquote) {
-    clearKeyTable();
+    KeyTable keyTable;
     std::ifstream in(std::string(ZU_SOURCE_DIR) + "/data/uk.key");
-    readKeyTemplate(in);
-    EXPECT_EQ(findKeyEntry(156), findKeyEntry('3') + 1);
-    EXPECT_EQ(findKeyEntry(170), findKeyEntry('`') + 1);
-    EXPECT_EQ(findKeyEntry('@'), findKeyEntry('\'') + 1);
-    EXPECT_EQ(findKeyEntry('~'), findKeyEntry('#') + 1);
-    clearKeyTable();
+    keyTable.read(in);
+    EXPECT_EQ(keyTable.find(156), keyTable.find('3') + 1);
+    EXPECT_EQ(keyTable.find(170), keyTable.find('`') + 1);
+    EXPECT_EQ(keyTable.find('@'), keyTable.find('\'') + 1);
+    EXPECT_EQ(keyTable.find('~'), keyTable.find('#') + 1);
 }
 
 }  // namespace

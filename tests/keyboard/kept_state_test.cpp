@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "keyboard/bipalm.h"
+#include "keyboard/hands.h"
 #include "keyboard/keyboard.h"
 #include "tests/keyboard/keyboard_fixture.h"
 
@@ -13,39 +13,39 @@ namespace {
 
 struct Operation {
     const char* name;
-    std::function<void(keyboard&, bipalm&)> run;
+    std::function<void(Keyboard&, Hands&)> run;
 };
 
 class KeptStateTest : public KeyboardFixture, public ::testing::WithParamInterface<Operation> {};
 
 TEST_P(KeptStateTest, CursorAndAttributeAreAsTheCallerLeftThem) {
-    keyboard keys(2, 10);
-    bipalm hands(2, 20, 79, 20);
+    Keyboard keys(console, keyTable, 2, 10);
+    Hands hands(console, keyTable, 2, 20, 79, 20);
     keys.drawKeys();
     hands.drawHands();
     keys.moveHighlight('q');
     hands.lightFinger(4);
-    moveTo(parkedX, parkedY);
-    setColour(14 + 128);
+    console.moveTo(parkedX, parkedY);
+    console.setColour(14 + 128);
     GetParam().run(keys, hands);
-    EXPECT_EQ(cursorColumn(), parkedX);
-    EXPECT_EQ(cursorRow(), parkedY);
-    EXPECT_EQ(attribute(), 0x9E);
+    EXPECT_EQ(console.cursorColumn(), parkedX);
+    EXPECT_EQ(console.cursorRow(), parkedY);
+    EXPECT_EQ(console.attribute(), 0x9E);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, KeptStateTest,
-    ::testing::Values(Operation{"DrawKeys", [](keyboard& k, bipalm&) { k.drawKeys(); }},
-                      Operation{"LightKey", [](keyboard& k, bipalm&) { k.lightKey('!'); }},
-                      Operation{"RestoreKey", [](keyboard& k, bipalm&) { k.restoreKey('q'); }},
-                      Operation{"MoveHighlight", [](keyboard& k, bipalm&) { k.moveHighlight('k'); }},
-                      Operation{"MoveHighlightToSpace", [](keyboard& k, bipalm&) { k.moveHighlight(' '); }},
-                      Operation{"MoveHighlightToNoKey", [](keyboard& k, bipalm&) { k.moveHighlight('~'); }},
-                      Operation{"DrawHands", [](keyboard&, bipalm& h) { h.drawHands(); }},
-                      Operation{"LightFinger", [](keyboard&, bipalm& h) { h.lightFinger(8); }},
-                      Operation{"UnlightFinger", [](keyboard&, bipalm& h) { h.unlightFinger(); }},
-                      Operation{"LightFingerForLetter", [](keyboard&, bipalm& h) { h.lightFingerFor('k'); }},
-                      Operation{"LightFingerForSpace", [](keyboard&, bipalm& h) { h.lightFingerFor(' '); }}),
+    ::testing::Values(Operation{"DrawKeys", [](Keyboard& k, Hands&) { k.drawKeys(); }},
+                      Operation{"LightKey", [](Keyboard& k, Hands&) { k.lightKey('!'); }},
+                      Operation{"RestoreKey", [](Keyboard& k, Hands&) { k.restoreKey('q'); }},
+                      Operation{"MoveHighlight", [](Keyboard& k, Hands&) { k.moveHighlight('k'); }},
+                      Operation{"MoveHighlightToSpace", [](Keyboard& k, Hands&) { k.moveHighlight(' '); }},
+                      Operation{"MoveHighlightToNoKey", [](Keyboard& k, Hands&) { k.moveHighlight('~'); }},
+                      Operation{"DrawHands", [](Keyboard&, Hands& h) { h.drawHands(); }},
+                      Operation{"LightFinger", [](Keyboard&, Hands& h) { h.lightFinger(8); }},
+                      Operation{"UnlightFinger", [](Keyboard&, Hands& h) { h.unlightFinger(); }},
+                      Operation{"LightFingerForLetter", [](Keyboard&, Hands& h) { h.lightFingerFor('k'); }},
+                      Operation{"LightFingerForSpace", [](Keyboard&, Hands& h) { h.lightFingerFor(' '); }}),
     [](const ::testing::TestParamInfo<Operation>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,10 +10,6 @@
 namespace zu {
 namespace {
 
-void load(const std::string& text) {
-    std::istringstream in(text);
-    EXPECT_EQ(readKeyTemplate(in), 0);
-}
 
 // Rows with the given key counts; key k (over the whole file) has codes 33+k and 200+k, is a
 // two-symbol key of finger k % 10 and has colours k % 16 and (k+1) % 16. Finger colours are 2-11.
@@ -31,14 +27,18 @@ std::string numberedTemplate(const std::vector<int>& counts) {
     return out.str();
 }
 
-void expectFingerColours(const std::vector<int>& expected) {
-    for (int n = 0; n < fingerCount; ++n) EXPECT_EQ(fingerColour[n], expected[std::size_t(n)]) << "finger " << n;
-}
-
 class KeyTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { clearKeyTable(); }
-    void TearDown() override { clearKeyTable(); }
+    void load(const std::string& text) {
+        std::istringstream in(text);
+        EXPECT_EQ(keyTable.read(in), 0);
+    }
+    void expectFingerColours(const std::vector<int>& expected) const {
+        for (int n = 0; n < fingerCount; ++n)
+            EXPECT_EQ(keyTable.fingerColour[n], expected[std::size_t(n)]) << "finger " << n;
+    }
+
+    KeyTable keyTable;
 };
 
 TEST_F(KeyTableTest, RowsOf13_12_11_10KeysFill92Entries) {
@@ -46,7 +46,7 @@ TEST_F(KeyTableTest, RowsOf13_12_11_10KeysFill92Entries) {
     EXPECT_EQ(keyTable.keyCount, 92);
     for (int r = 1; r <= keyRows; ++r) EXPECT_EQ(keyTable.rowIndent[r], r);
 
-    const keyEntry& first = keyTable.entries[0];
+    const KeyEntry& first = keyTable.entries[0];
     EXPECT_EQ(first.row, 1);
     EXPECT_EQ(first.column, 1);
     EXPECT_EQ(first.code, 33);
@@ -55,8 +55,8 @@ TEST_F(KeyTableTest, RowsOf13_12_11_10KeysFill92Entries) {
     EXPECT_EQ(keyTable.entries[50].column, 1);
     EXPECT_EQ(keyTable.entries[51].code, 225);
 
-    const keyEntry& lastFirst = keyTable.entries[90];
-    const keyEntry& lastSecond = keyTable.entries[91];
+    const KeyEntry& lastFirst = keyTable.entries[90];
+    const KeyEntry& lastSecond = keyTable.entries[91];
     EXPECT_EQ(lastFirst.row, 4);
     EXPECT_EQ(lastFirst.column, 10);
     EXPECT_EQ(lastSecond.row, 4);
@@ -182,7 +182,7 @@ TEST_F(KeyTableTest, KeysPastThe52ndAreReadButNotKept) {
     EXPECT_EQ(keyTable.keyColour[102], 3);
     EXPECT_EQ(keyTable.keyColour[103], 4);
     for (int r = 1; r <= keyRows; ++r) EXPECT_EQ(keyTable.rowIndent[r], r);
-    EXPECT_EQ(findKeyEntry(33 + 52), -1);
+    EXPECT_EQ(keyTable.find(33 + 52), -1);
     expectFingerColours({2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
 }
 
@@ -196,11 +196,11 @@ TEST_F(KeyTableTest, ManyHugeRowsEndWithAFullTable) {
 
 TEST_F(KeyTableTest, LookupFindsTheFirstKeyListed) {
     load("0 0 0 0  3  97 65 4  120 97 12  65 66 15  1 1 2 2 3 3  0 0 0");
-    EXPECT_EQ(findKeyEntry('a'), 0);
-    EXPECT_EQ(findKeyEntry('A'), 1);
-    EXPECT_EQ(findKeyEntry('x'), 2);
-    EXPECT_EQ(findKeyEntry('B'), 5);
-    EXPECT_EQ(findKeyEntry('z'), -1);
+    EXPECT_EQ(keyTable.find('a'), 0);
+    EXPECT_EQ(keyTable.find('A'), 1);
+    EXPECT_EQ(keyTable.find('x'), 2);
+    EXPECT_EQ(keyTable.find('B'), 5);
+    EXPECT_EQ(keyTable.find('z'), -1);
 }
 
 TEST_F(KeyTableTest, LookupSearchesOnlyEntriesInUse) {
@@ -208,8 +208,8 @@ TEST_F(KeyTableTest, LookupSearchesOnlyEntriesInUse) {
     load("0 0 0 0  1  99 67 2  0 0  0 0 0");
     EXPECT_EQ(keyTable.keyCount, 2);
     EXPECT_EQ(keyTable.entries[2].code, 98);
-    EXPECT_EQ(findKeyEntry('b'), -1);
-    EXPECT_EQ(findKeyEntry('c'), 0);
+    EXPECT_EQ(keyTable.find('b'), -1);
+    EXPECT_EQ(keyTable.find('c'), 0);
 }
 
 }  // namespace

@@ -27,28 +27,26 @@ inline const char* const sampleTemplate =
 inline constexpr int blueOnGrey = 0x17;  // the attribute the fixture draws with
 inline constexpr int parkedX = 40, parkedY = 3;
 
-inline void loadTemplate(const std::string& text) {
-    clearKeyTable();
+inline void loadTemplate(KeyTable& keyTable, const std::string& text) {
+    keyTable = KeyTable{};
     std::istringstream in(text);
-    readKeyTemplate(in);
+    keyTable.read(in);
 }
 
 class KeyboardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        script::reset();
-        loadTemplate(sampleTemplate);
-        setBackground(1);
-        setColour(7);
-        clearScreen();
-        moveTo(parkedX, parkedY);
+        loadTemplate(keyTable, sampleTemplate);
+        console.setBackground(1);
+        console.setColour(7);
+        console.clearScreen();
+        console.moveTo(parkedX, parkedY);
     }
-    void TearDown() override { clearKeyTable(); }
 
-    static void expectCursorParked() {
-        EXPECT_EQ(cursorColumn(), parkedX);
-        EXPECT_EQ(cursorRow(), parkedY);
-        EXPECT_EQ(attribute(), blueOnGrey);
+    void expectCursorParked() const {
+        EXPECT_EQ(console.cursorColumn(), parkedX);
+        EXPECT_EQ(console.cursorRow(), parkedY);
+        EXPECT_EQ(console.attribute(), blueOnGrey);
     }
     static void expectBlankScreen() {
         for (int y = 1; y <= screenRows; ++y) {
@@ -56,6 +54,10 @@ protected:
             EXPECT_EQ(script::attrs(y), script::attrsOf(blueOnGrey, {})) << "row " << y;
         }
     }
+
+    script::Session session;
+    Console& console = session.console;
+    KeyTable keyTable;
 };
 
 }  // namespace zu

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(KeyboardTest, KeysStandFiveColumnsApartOnEveryOtherRowShiftedByTheirIndent) {
-    keyboard keys(2, 10);
+    Keyboard keys(console, keyTable, 2, 10);
     std::vector<std::pair<int, int>> cells;
     for (int i = 0; i < keyTable.keyCount; ++i) cells.emplace_back(keys.column(i), keys.row(i));
     std::vector<std::pair<int, int>> expected = {
@@ -50,7 +50,7 @@ TEST_F(KeyboardTest, KeysStandFiveColumnsApartOnEveryOtherRowShiftedByTheirInden
     };
     EXPECT_EQ(cells, expected);
 
-    keyboard intro(3, 12);
+    Keyboard intro(console, keyTable, 3, 12);
     EXPECT_EQ(intro.column(0), 8);
     EXPECT_EQ(intro.row(0), 14);
     EXPECT_EQ(intro.column(13), 16);
@@ -58,14 +58,14 @@ TEST_F(KeyboardTest, KeysStandFiveColumnsApartOnEveryOtherRowShiftedByTheirInden
 }
 
 TEST_F(KeyboardTest, DrawKeysShowsEverySymbolInItsColourAndLettersInCapitals) {
-    keyboard keys(2, 10);
+    Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
     expectKeysAsDrawn();
     expectCursorParked();
 }
 
 TEST_F(KeyboardTest, LowerAndUpperCaseLightTheSameCellAndRestoreInTheirOwnColours) {
-    keyboard keys(2, 10);
+    Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
     keys.lightKey('a');
     expectKeysAsDrawn({{9, 16, lit}});
@@ -78,21 +78,21 @@ TEST_F(KeyboardTest, LowerAndUpperCaseLightTheSameCellAndRestoreInTheirOwnColour
 }
 
 TEST_F(KeyboardTest, TheFirstKeyHoldingACharacterIsTheOneLit) {
-    keyboard keys(2, 10);
+    Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
     keys.lightKey('a');
     expectKeysAsDrawn({{9, 16, lit}});
 }
 
 TEST_F(KeyboardTest, ShiftedSymbolLightsOnlyItsOwnCell) {
-    keyboard keys(2, 10);
+    Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
     keys.lightKey('!');
     expectKeysAsDrawn({{8, 12, lit}});
 }
 
 TEST_F(KeyboardTest, MoveHighlightMovesTheOneHighlightAndRestoresThroughTheLitCharacter) {
-    keyboard keys(2, 10);
+    Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
     keys.moveHighlight('k');
     expectKeysAsDrawn({{14, 16, lit}});
@@ -105,7 +105,7 @@ TEST_F(KeyboardTest, MoveHighlightMovesTheOneHighlightAndRestoresThroughTheLitCh
 }
 
 TEST_F(KeyboardTest, MoveHighlightToSpaceOnlyRemovesItAndRemembersTheKey) {
-    keyboard keys(2, 10);
+    Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
     keys.moveHighlight('k');
     keys.moveHighlight(' ');
@@ -117,7 +117,7 @@ TEST_F(KeyboardTest, MoveHighlightToSpaceOnlyRemovesItAndRemembersTheKey) {
 }
 
 TEST_F(KeyboardTest, CharacterWithoutAKeyLeavesTheLitKeyLit) {
-    keyboard keys(2, 10);
+    Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
     keys.moveHighlight('k');
     for (int c : {int('~'), int('\t'), 13, 200, 0}) keys.moveHighlight(std::int16_t(c));
@@ -125,15 +125,15 @@ TEST_F(KeyboardTest, CharacterWithoutAKeyLeavesTheLitKeyLit) {
 }
 
 TEST_F(KeyboardTest, NothingLitYetOnlyLightsTheNewKey) {
-    keyboard keys(2, 10);
+    Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
     keys.moveHighlight('@');
     expectKeysAsDrawn({{13, 12, lit}});
 }
 
 TEST_F(KeyboardTest, CodesUpToTheSpaceAreNeverLookedUp) {
-    loadTemplate("0 0 0 0  2  32 9 14  36 36 0  4 4  5 5  0 0 0");
-    keyboard keys(2, 10);
+    loadTemplate(keyTable, "0 0 0 0  2  32 9 14  36 36 0  4 4  5 5  0 0 0");
+    Keyboard keys(console, keyTable, 2, 10);
     keys.moveHighlight(' ');
     keys.lightKey(' ');
     keys.lightKey('\t');
@@ -144,8 +144,8 @@ TEST_F(KeyboardTest, CodesUpToTheSpaceAreNeverLookedUp) {
 }
 
 TEST_F(KeyboardTest, KeysThatATemplatePutsOffTheScreenAreNotDrawn) {
-    loadTemplate("90 -10 0 0  1  49 33 14  4 4  1  113 81 4  5 5  0  0  0");
-    keyboard keys(2, 10);
+    loadTemplate(keyTable, "90 -10 0 0  1  49 33 14  4 4  1  113 81 4  5 5  0  0  0");
+    Keyboard keys(console, keyTable, 2, 10);
     EXPECT_EQ(keys.column(0), 0);
     EXPECT_EQ(keys.column(1), 0);
     EXPECT_EQ(keys.column(2), 0);
@@ -158,8 +158,8 @@ TEST_F(KeyboardTest, KeysThatATemplatePutsOffTheScreenAreNotDrawn) {
 }
 
 TEST_F(KeyboardTest, TwoSymbolKeyAtTheRightEdgeLosesOnlyItsRightSymbol) {
-    loadTemplate("73 0 0 0  2  49 33 14  50 64 4  4 4  5 5  0  0  0");
-    keyboard keys(2, 10);
+    loadTemplate(keyTable, "73 0 0 0  2  49 33 14  50 64 4  4 4  5 5  0  0  0");
+    Keyboard keys(console, keyTable, 2, 10);
     EXPECT_EQ(keys.column(0), 80);
     EXPECT_EQ(keys.column(1), 0);
     keys.drawKeys();
@@ -170,8 +170,8 @@ TEST_F(KeyboardTest, TwoSymbolKeyAtTheRightEdgeLosesOnlyItsRightSymbol) {
 }
 
 TEST_F(KeyboardTest, IndentsOutside16BitsOfScreenArithmeticStayOffTheScreen) {
-    loadTemplate("32767 -32768 0 0  1  49 33 14  4 4  1  113 81 4  5 5  0  0  0");
-    keyboard keys(32767, 32767);
+    loadTemplate(keyTable, "32767 -32768 0 0  1  49 33 14  4 4  1  113 81 4  5 5  0  0  0");
+    Keyboard keys(console, keyTable, 32767, 32767);
     keys.drawKeys();
     keys.lightKey('q');
     expectBlankScreen();

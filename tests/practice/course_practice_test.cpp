@@ -19,7 +19,7 @@ const char* const courseLines[] = {"first", "second", "third"};
 
 std::string placeRow(int line) { return framed("  The current line: " + std::to_string(line)); }
 
-bool runCourse(coursePractice& course) {
+bool runCourse(CoursePractice& course) {
     try {
         course.loadLines();
         course.run();
@@ -45,23 +45,23 @@ void expectLineOffered(int line) {
     EXPECT_EQ(script::row(9), framed());
 }
 
-class CoursePracticeTest : public practiceScreen<> {
+class CoursePracticeTest : public PracticeScreen<> {
 protected:
     std::istringstream file{courseText};
 };
 
-struct commandCase {
+struct CommandCase {
     const char* name;
     std::int16_t start;
     const char* keys;
     int line;
 };
 
-class PromptCommand : public practiceScreen<::testing::TestWithParam<commandCase>> {};
+class PromptCommand : public PracticeScreen<::testing::TestWithParam<CommandCase>> {};
 
 TEST_P(PromptCommand, OffersTheChosenLine) {
     std::istringstream file(courseText);
-    coursePractice course(file, GetParam().start);
+    CoursePractice course(console, keyTable, file, GetParam().start);
     script::keys(GetParam().keys);
     int line = GetParam().line;
     script::probe([line] { expectLineOffered(line); });
@@ -70,7 +70,7 @@ TEST_P(PromptCommand, OffersTheChosenLine) {
     EXPECT_EQ(course.currentLine(), line);
 }
 
-const commandCase commandCases[] = {
+const CommandCase commandCases[] = {
     {"CurrentUpper", 2, "C", 2},
     {"CurrentLower", 2, "c", 2},
     {"Digit", 2, "5", 2},
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PromptCommand, ::testing::ValuesIn(commandCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoursePracticeTest, ScreenAtTheFirstPrompt) {
-    coursePractice course(file, 2);
+    CoursePractice course(console, keyTable, file, 2);
     script::probe([] {
         EXPECT_EQ(script::row(2), framed("Course"));
         EXPECT_EQ(script::row(5), placeRow(2));
@@ -107,7 +107,7 @@ TEST_F(CoursePracticeTest, ScreenAtTheFirstPrompt) {
 }
 
 TEST_F(CoursePracticeTest, EnterOnTheLastLineShowsTheEndAndKeepsTheLine) {
-    coursePractice course(file, 3);
+    CoursePractice course(console, keyTable, file, 3);
     script::key('\r');
     script::probe([] {
         EXPECT_EQ(script::row(9), framed("  This is end of the coruse."));
@@ -122,7 +122,7 @@ TEST_F(CoursePracticeTest, EnterOnTheLastLineShowsTheEndAndKeepsTheLine) {
 }
 
 TEST_F(CoursePracticeTest, EndOfCourseNoticeWaitsForAnOrdinaryKey) {
-    coursePractice course(file, 3);
+    CoursePractice course(console, keyTable, file, 3);
     script::key('\r');
     script::extended(72);
     script::probe([] { EXPECT_EQ(script::row(9), framed("  This is end of the coruse.")); });
@@ -135,7 +135,7 @@ TEST_F(CoursePracticeTest, EndOfCourseNoticeWaitsForAnOrdinaryKey) {
 
 TEST_F(CoursePracticeTest, OneLineCourseEndsAtEveryEnter) {
     std::istringstream one("only\n");
-    coursePractice course(one, 1);
+    CoursePractice course(console, keyTable, one, 1);
     script::keys("\r");
     script::probe([] { EXPECT_EQ(script::row(9), framed("  This is end of the coruse.")); });
     script::keys("x");
@@ -148,7 +148,7 @@ TEST_F(CoursePracticeTest, OneLineCourseEndsAtEveryEnter) {
 }
 
 TEST_F(CoursePracticeTest, JumpAsksForTheLineInABox) {
-    coursePractice course(file, 1);
+    CoursePractice course(console, keyTable, file, 1);
     script::key('J');
     script::probe([] {
         EXPECT_EQ(script::row(6), framed("  Which line would you practise?"));
@@ -169,7 +169,7 @@ TEST_F(CoursePracticeTest, JumpAsksForTheLineInABox) {
 }
 
 TEST_F(CoursePracticeTest, EscWhileTypingGoesBackToThePrompt) {
-    coursePractice course(file, 1);
+    CoursePractice course(console, keyTable, file, 1);
     script::keys("cfi\x1b");
     script::probe([] {
         expectPrompt();
@@ -182,11 +182,11 @@ TEST_F(CoursePracticeTest, EscWhileTypingGoesBackToThePrompt) {
     EXPECT_EQ(course.currentLine(), 1);
 }
 
-class KeyAfterACourseLine : public practiceScreen<::testing::TestWithParam<keyPressCase>> {};
+class KeyAfterACourseLine : public PracticeScreen<::testing::TestWithParam<KeyPressCase>> {};
 
 TEST_P(KeyAfterACourseLine, IsSwallowedWholeAndThePromptFollowsTheFigures) {
     std::istringstream file(courseText);
-    coursePractice course(file, 1);
+    CoursePractice course(console, keyTable, file, 1);
     script::key('c');
     typeOver("first", 5000);
     press(GetParam());
@@ -205,7 +205,7 @@ TEST_P(KeyAfterACourseLine, IsSwallowedWholeAndThePromptFollowsTheFigures) {
 INSTANTIATE_TEST_SUITE_P(Keys, KeyAfterACourseLine, ::testing::ValuesIn(continueKeys), keyPressName);
 
 TEST_F(CoursePracticeTest, EnterWhileTypingGoesBackWithoutStatistics) {
-    coursePractice course(file, 2);
+    CoursePractice course(console, keyTable, file, 2);
     script::keys("cs\r");
     script::probe([] {
         expectPrompt();
@@ -216,17 +216,17 @@ TEST_F(CoursePracticeTest, EnterWhileTypingGoesBackWithoutStatistics) {
     EXPECT_EQ(course.currentLine(), 2);
 }
 
-struct startCase {
+struct StartCase {
     const char* name;
     std::int16_t stored;
     int line;
 };
 
-class StoredPlace : public practiceScreen<::testing::TestWithParam<startCase>> {};
+class StoredPlace : public PracticeScreen<::testing::TestWithParam<StartCase>> {};
 
 TEST_P(StoredPlace, IsBroughtIntoTheCourseBeforeTheFirstPrompt) {
     std::istringstream file(courseText);
-    coursePractice course(file, GetParam().stored);
+    CoursePractice course(console, keyTable, file, GetParam().stored);
     int line = GetParam().line;
     script::probe([line] { EXPECT_EQ(script::row(5), placeRow(line)); });
     script::key('c');
@@ -236,7 +236,7 @@ TEST_P(StoredPlace, IsBroughtIntoTheCourseBeforeTheFirstPrompt) {
     EXPECT_EQ(course.currentLine(), line);
 }
 
-const startCase startCases[] = {
+const StartCase startCases[] = {
     {"Zero", 0, 1},
     {"Negative", -4, 1},
     {"PastTheEnd", 9999, 3},
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, StoredPlace, ::testing::ValuesIn(startCases),
 
 TEST_F(CoursePracticeTest, EmptyCourseShowsTheNoticeAndLeaves) {
     std::istringstream empty("");
-    coursePractice course(empty, 7);
+    CoursePractice course(console, keyTable, empty, 7);
     script::key('x');
     EXPECT_TRUE(runCourse(course));
     EXPECT_TRUE(script::queueEmpty());

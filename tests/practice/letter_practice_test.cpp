@@ -23,7 +23,7 @@ std::string repeated(const std::string& unit, int times) {
 }
 
 // Runs letter practice over everything queued; true when it returned rather than ran out of keys.
-bool runLetters(letterPractice& letters) {
+bool runLetters(LetterPractice& letters) {
     try {
         letters.run();
         return true;
@@ -32,7 +32,7 @@ bool runLetters(letterPractice& letters) {
     }
 }
 
-class LetterPracticeTest : public practiceScreen<> {
+class LetterPracticeTest : public PracticeScreen<> {
 protected:
     // The attributes of a keyboard or hand row as drawn, before anything is lit.
     void captureBaseline() {
@@ -41,20 +41,20 @@ protected:
         });
     }
     std::string baseline[25];
-    letterPractice letters;
+    LetterPractice letters{console, keyTable};
 };
 
-struct drillCase {
+struct DrillCase {
     const char* name;
     const char* typed;
     const char* unit;
     int repeats;
 };
 
-class DrillLine : public practiceScreen<::testing::TestWithParam<drillCase>> {};
+class DrillLine : public PracticeScreen<::testing::TestWithParam<DrillCase>> {};
 
 TEST_P(DrillLine, RepeatsTheLettersAcrossTheRow) {
-    letterPractice letters;
+    LetterPractice letters{console, keyTable};
     std::string drill = repeated(GetParam().unit, GetParam().repeats);
     script::keys(GetParam().typed);
     script::probe([&] {
@@ -66,7 +66,7 @@ TEST_P(DrillLine, RepeatsTheLettersAcrossTheRow) {
     EXPECT_TRUE(runLetters(letters));
 }
 
-const drillCase drillCases[] = {
+const DrillCase drillCases[] = {
     {"FourLetters", "asdf\r", "asdf ", 15},
     {"ThirtyFiveLettersStartAtOnce", "abcdefghijklmnopqrstuvwxyz;,./12345", "abcdefghijklmnopqrstuvwxyz;,./12345 ", 2},
     {"EnterAlone", "\r", " ", 78},
@@ -107,10 +107,10 @@ TEST_F(LetterPracticeTest, DrillOfFourLettersHasFifteenWords) {
     EXPECT_TRUE(runLetters(letters));
 }
 
-class KeyAfterAPass : public practiceScreen<::testing::TestWithParam<keyPressCase>> {};
+class KeyAfterAPass : public PracticeScreen<::testing::TestWithParam<KeyPressCase>> {};
 
 TEST_P(KeyAfterAPass, IsSwallowedWholeAndTheSameDrillFollows) {
-    letterPractice letters;
+    LetterPractice letters{console, keyTable};
     std::string drill = repeated("fj ", 26);
     script::keys("fj\r");
     typeOver(drill, 26000);

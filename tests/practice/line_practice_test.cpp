@@ -14,87 +14,89 @@ namespace {
 using namespace practice_test;
 
 // A mode with no screen of its own, so that the engine can be driven one line at a time.
-class givenLine : public linePractice {
+class GivenLine : public LinePractice {
 public:
+    using LinePractice::LinePractice;
+    void run() override {}
     void showTitle() override {}
-    std::int16_t nextLine() override { return 1; }
-    void set(const char* line) { std::strcpy(text, line); }
+    bool nextLine() override { return true; }
+    void set(const char* line) { text = line; }
 };
 
 std::string statsRow(const std::string& figures) { return script::rowOf({{7, figures}}); }
 
-class LinePracticeTest : public practiceScreen<> {
+class LinePracticeTest : public PracticeScreen<> {
 protected:
     // Types line with keys and returns the result; every queued key must have been used.
-    std::int16_t typeWith(const char* line, std::string_view keys) {
+    LineResult typeWith(const char* line, std::string_view keys) {
         engine.set(line);
         script::keys(keys);
-        std::int16_t result = engine.typeLine();
+        LineResult result = engine.typeLine();
         EXPECT_TRUE(script::queueEmpty());
         return result;
     }
-    std::int16_t typeTimed(const char* line, std::string_view keys, std::uint32_t watchMs) {
+    LineResult typeTimed(const char* line, std::string_view keys, std::uint32_t watchMs) {
         engine.set(line);
         typeOver(keys, watchMs);
-        std::int16_t result = engine.typeLine();
+        LineResult result = engine.typeLine();
         EXPECT_TRUE(script::queueEmpty());
         return result;
     }
-    givenLine engine;
+    GivenLine engine{console, keyTable};
 };
 
-struct resultCase {
+struct ResultCase {
     const char* name;
     const char* line;
     const char* keys;
-    std::int16_t result;
+    LineResult result;
 };
 
-class TypeLineResult : public practiceScreen<::testing::TestWithParam<resultCase>> {};
+class TypeLineResult : public PracticeScreen<::testing::TestWithParam<ResultCase>> {};
 
 TEST_P(TypeLineResult, EndsAsExpected) {
-    givenLine engine;
+    GivenLine engine{console, keyTable};
     engine.set(GetParam().line);
     script::keys(GetParam().keys);
     EXPECT_EQ(engine.typeLine(), GetParam().result);
     EXPECT_TRUE(script::queueEmpty());
 }
 
-const resultCase resultCases[] = {
-    {"AllRight", "abc", "abc", linePractice::lineDone},
-    {"AllWrong", "abc", "xyz", linePractice::lineDone},
-    {"EscBeforeAnyKey", "abc", "\x1b", linePractice::lineEscape},
-    {"EscMidLine", "abc", "a\x1b", linePractice::lineEscape},
-    {"EnterMidLine", "abc", "ab\r", linePractice::lineEnter},
-    {"BackspaceAtStartIgnored", "ab", "\b\bab", linePractice::lineDone},
-    {"ControlKeysIgnored", "ab", "a\t\x01\x1a" "b", linePractice::lineDone},
-    {"TabInLineNeverMatched", "a\tb", "a\t\t\x1b", linePractice::lineEscape},
-    {"TabInLineSkippedByWrongKey", "a\tb", "a\t b", linePractice::lineDone},
-    {"EmptyLineTab", "", "\t", linePractice::lineDone},
-    {"EmptyLineEsc", "", "\x1b", linePractice::lineDone},
-    {"EmptyLineEnter", "", "\r", linePractice::lineDone},
-    {"EmptyLineBackspace", "", "\b", linePractice::lineDone},
-    {"EmptyLinePrintable", "", "x", linePractice::lineOverrun},
+const ResultCase resultCases[] = {
+    {"AllRight", "abc", "abc", LineResult::done},
+    {"AllWrong", "abc", "xyz", LineResult::done},
+    {"EscBeforeAnyKey", "abc", "\x1b", LineResult::escape},
+    {"EscMidLine", "abc", "a\x1b", LineResult::escape},
+    {"EnterMidLine", "abc", "ab\r", LineResult::enter},
+    {"BackspaceAtStartIgnored", "ab", "\b\bab", LineResult::done},
+    {"ControlKeysIgnored", "ab", "a\t\x01\x1a" "b", LineResult::done},
+    {"TabInLineNeverMatched", "a\tb", "a\t\t\x1b", LineResult::escape},
+    {"TabInLineSkippedByWrongKey", "a\tb", "a\t b", LineResult::done},
+    {"EmptyLineTab", "", "\t", LineResult::done},
+    {"EmptyLineEsc", "", "\x1b", LineResult::done},
+    {"EmptyLineEnter", "", "\r", LineResult::done},
+    {"EmptyLineBackspace", "", "\b", LineResult::done},
+    {"EmptyLinePrintable", "", "x", LineResult::overrun},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypeLineResult, ::testing::ValuesIn(resultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinePracticeTest, RightKeysEchoWhiteAndWrongKeysBlackOnGrey) {
-    EXPECT_EQ(typeWith("abcd", "axc\r"), linePractice::lineEnter);
+    EXPECT_EQ(typeWith("abcd", "axc\r"), LineResult::enter);
     EXPECT_EQ(script::row(9), script::rowOf({{2, "axc"}}));
     EXPECT_EQ(script::attrs(9), hex(ink(7)) + hex(ink(15)) + hex(0x70) + hex(ink(15)) + hex(ink(7), 76));
 }
 
 TEST_F(LinePracticeTest, BackspaceErasesTheLastEchoAndTheRetypeCounts) {
-    EXPECT_EQ(typeTimed("ab", "x\bab", 3000), linePractice::lineDone);
+    EXPECT_EQ(typeTimed("ab", "x\bab", 3000), LineResult::done);
     EXPECT_EQ(script::row(9), script::rowOf({{2, "ab"}}));
     engine.showStats();
     EXPECT_EQ(script::row(21), statsRow("Keys/min: 40  Accuracy: 100%  WPM: 20"));
 }
 
 TEST_F(LinePracticeTest, AllWrongStillCompletesWithAccuracyZero) {
-    EXPECT_EQ(typeTimed("abc", "xyz", 3000), linePractice::lineDone);
+    EXPECT_EQ(typeTimed("abc", "xyz", 3000), LineResult::done);
     engine.showStats();
     EXPECT_EQ(script::row(21), statsRow("Keys/min: 60  Accuracy: 0%  WPM: 20"));
 }
@@ -104,7 +106,7 @@ TEST_F(LinePracticeTest, FortyCharactersInTwentyAndAHalfSeconds) {
     std::string typed = line;
     typed[0] = 'x';
     typed[6] = 'x';
-    EXPECT_EQ(typeTimed(line, typed, 20500), linePractice::lineDone);
+    EXPECT_EQ(typeTimed(line, typed, 20500), LineResult::done);
     engine.showStats();
     std::string figures = "Keys/min: 117  Accuracy: 95%  WPM: 23";
     EXPECT_EQ(script::row(21), statsRow(figures));
@@ -116,12 +118,12 @@ TEST_F(LinePracticeTest, FortyCharactersInTwentyAndAHalfSeconds) {
 }
 
 TEST_F(LinePracticeTest, WordsAreRunsBetweenSpaces) {
-    EXPECT_EQ(typeTimed(" ab  c d ", " ab  c d ", 6000), linePractice::lineDone);
+    EXPECT_EQ(typeTimed(" ab  c d ", " ab  c d ", 6000), LineResult::done);
     engine.showStats();
     EXPECT_EQ(script::row(21), statsRow("Keys/min: 90  Accuracy: 100%  WPM: 30"));
 }
 
-struct speedCase {
+struct SpeedCase {
     const char* name;
     const char* line;
     std::uint32_t watchMs;
@@ -129,16 +131,16 @@ struct speedCase {
     bool note;
 };
 
-class SpeedNote : public practiceScreen<::testing::TestWithParam<speedCase>> {};
+class SpeedNote : public PracticeScreen<::testing::TestWithParam<SpeedCase>> {};
 
 TEST_P(SpeedNote, FollowsTheFiguresFromAThousandKeysAMinute) {
-    givenLine engine;
+    GivenLine engine{console, keyTable};
     engine.set(GetParam().line);
     if (GetParam().watchMs == 0)
         script::keys(GetParam().line);
     else
         typeOver(GetParam().line, GetParam().watchMs);
-    ASSERT_EQ(engine.typeLine(), linePractice::lineDone);
+    ASSERT_EQ(engine.typeLine(), LineResult::done);
     engine.showStats();
     std::string figures = GetParam().figures;
     std::string note = GetParam().note ? " Could you really type so fast?" : "";
@@ -147,7 +149,7 @@ TEST_P(SpeedNote, FollowsTheFiguresFromAThousandKeysAMinute) {
                                      hex(ink(15), 73 - int(figures.size() + note.size())) + hex(ink(7)));
 }
 
-const speedCase speedCases[] = {
+const SpeedCase speedCases[] = {
     {"UnderTheFloor", "abcdefghij abcdefghi", 0, "Keys/min: 48000  Accuracy: 100%  WPM: 4800", true},
     {"ExactlyAThousand", "abcdefghij abcdefghij abcdefghij abcdefghij abcdef", 3000,
      "Keys/min: 1000  Accuracy: 100%  WPM: 100", true},
@@ -164,7 +166,7 @@ TEST_F(LinePracticeTest, FirstPrintableKeySoundsTheStartToneBeforeTiming) {
     script::key('a', 800);
     script::key('b', 1000);
     script::key('c', 1000);
-    EXPECT_EQ(engine.typeLine(), linePractice::lineDone);
+    EXPECT_EQ(engine.typeLine(), LineResult::done);
     ASSERT_EQ(script::tones().size(), 1u);
     EXPECT_EQ(script::tones()[0].hz, 500);
     EXPECT_EQ(script::tones()[0].startMs, 1000u);
@@ -174,7 +176,7 @@ TEST_F(LinePracticeTest, FirstPrintableKeySoundsTheStartToneBeforeTiming) {
 }
 
 TEST_F(LinePracticeTest, PrintableKeyOnAnEmptyLineIsTimedAndEchoedWrong) {
-    EXPECT_EQ(typeWith("", "x"), linePractice::lineOverrun);
+    EXPECT_EQ(typeWith("", "x"), LineResult::overrun);
     EXPECT_EQ(script::row(9), script::rowOf({{2, "x"}}));
     EXPECT_EQ(script::attrAt(2, 9), 0x70);
     EXPECT_EQ(script::tones().size(), 1u);
@@ -183,7 +185,7 @@ TEST_F(LinePracticeTest, PrintableKeyOnAnEmptyLineIsTimedAndEchoedWrong) {
 }
 
 TEST_F(LinePracticeTest, ControlKeyOnAnEmptyLineCompletesItUntimed) {
-    EXPECT_EQ(typeWith("", "\x1b"), linePractice::lineDone);
+    EXPECT_EQ(typeWith("", "\x1b"), LineResult::done);
     EXPECT_TRUE(script::tones().empty());
     engine.showStats();
     EXPECT_EQ(script::row(21), script::rowOf({}));
@@ -191,7 +193,7 @@ TEST_F(LinePracticeTest, ControlKeyOnAnEmptyLineCompletesItUntimed) {
 
 TEST_F(LinePracticeTest, EscBeforeAnyKeyKeepsTheTimeOfTheLastLine) {
     typeTimed("ab", "ab", 2500);
-    EXPECT_EQ(typeWith("abc", "\x1b"), linePractice::lineEscape);
+    EXPECT_EQ(typeWith("abc", "\x1b"), LineResult::escape);
     EXPECT_EQ(engine.elapsedSeconds(), 2u);
     // Figures of the abandoned line would be worked out over the 2.5 s of the last timed line.
     engine.showStats();
@@ -199,7 +201,7 @@ TEST_F(LinePracticeTest, EscBeforeAnyKeyKeepsTheTimeOfTheLastLine) {
 }
 
 TEST_F(LinePracticeTest, CodePage437CharactersMatchAsBytes) {
-    EXPECT_EQ(typeTimed("\x82t\xe9", "\x82t\xe9", 3000), linePractice::lineDone);
+    EXPECT_EQ(typeTimed("\x82t\xe9", "\x82t\xe9", 3000), LineResult::done);
     EXPECT_EQ(script::row(9), script::rowOf({{2, "\x82t\xe9"}}));
     EXPECT_EQ(script::attrs(9), hex(ink(7)) + hex(ink(15), 3) + hex(ink(7), 76));
     engine.showStats();
@@ -237,7 +239,7 @@ TEST_F(LinePracticeTest, KeyAndFingerOfTheNextCharacterAreLit) {
         EXPECT_EQ(script::attrs(20), withAttrs(fingers, rightThumb.x, ink(rightThumbColour)));
     });
     script::key('b');
-    EXPECT_EQ(engine.typeLine(), linePractice::lineDone);
+    EXPECT_EQ(engine.typeLine(), LineResult::done);
 }
 
 TEST_F(LinePracticeTest, CharacterWithoutAKeyLeavesTheLastGuidanceLit) {
@@ -248,7 +250,7 @@ TEST_F(LinePracticeTest, CharacterWithoutAKeyLeavesTheLastGuidanceLit) {
         EXPECT_EQ(script::attrAt(leftLittle.x, leftLittle.y), ink(blink | leftLittleColour));
     });
     script::key('~');
-    EXPECT_EQ(engine.typeLine(), linePractice::lineDone);
+    EXPECT_EQ(engine.typeLine(), LineResult::done);
     EXPECT_EQ(script::attrs(9), hex(ink(7)) + hex(ink(15), 2) + hex(ink(7), 77));
 }
 

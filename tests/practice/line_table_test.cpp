@@ -30,7 +30,7 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
 namespace zu {
 namespace {
 
-std::vector<std::string> entriesOf(const lineTable& table) {
+std::vector<std::string> entriesOf(const LineTable& table) {
     std::vector<std::string> out;
     for (int i = 0; i < table.count(); ++i) out.emplace_back(table.line(i));
     return out;
@@ -38,7 +38,7 @@ std::vector<std::string> entriesOf(const lineTable& table) {
 
 std::vector<std::string> load(const std::string& file) {
     std::istringstream stream(file);
-    lineTable table(stream);
+    LineTable table(stream);
     table.loadLines();
     return entriesOf(table);
 }
@@ -90,7 +90,7 @@ class LineTableEmpty : public ::testing::TestWithParam<EmptyCase> {};
 
 TEST_P(LineTableEmpty, LoadsNoLineAndSaysSo) {
     std::istringstream stream(GetParam().file);
-    lineTable table(stream);
+    LineTable table(stream);
     EXPECT_EQ(table.loadLines(), 0);
     EXPECT_EQ(table.count(), 0);
     EXPECT_EQ(table.loadLines(), 1) << "an empty file is not read again until rebound";
@@ -106,7 +106,7 @@ TEST(LineTable, KeepsTheFirst1600LinesOfALongerFile) {
     std::string file;
     for (int i = 0; i < 2000; ++i) file += "line " + std::to_string(i) + "\n";
     std::istringstream stream(file);
-    lineTable table(stream);
+    LineTable table(stream);
     EXPECT_EQ(table.loadLines(), 1);
     ASSERT_EQ(table.count(), 1600);
     EXPECT_STREQ(table.line(0), "line 0");
@@ -115,7 +115,7 @@ TEST(LineTable, KeepsTheFirst1600LinesOfALongerFile) {
 
 TEST(LineTable, FailedAllocationEndsTheLoadWithTheLinesSoFar) {
     std::istringstream stream("one\ntwo\nthree\nfour\n");
-    lineTable table(stream);
+    LineTable table(stream);
     nothrowArraysLeft = 2;
     std::int16_t loaded = table.loadLines();
     nothrowArraysLeft = -1;
@@ -125,14 +125,14 @@ TEST(LineTable, FailedAllocationEndsTheLoadWithTheLinesSoFar) {
 
 TEST(LineTable, ReadsNothingBeforeTheFirstLoad) {
     std::istringstream stream("one\n");
-    lineTable table(stream);
+    LineTable table(stream);
     EXPECT_EQ(table.count(), 0);
     EXPECT_EQ(stream.tellg(), 0);
 }
 
 TEST(LineTable, SecondLoadKeepsTheLinesInMemory) {
     std::istringstream stream("one\ntwo\n");
-    lineTable table(stream);
+    LineTable table(stream);
     ASSERT_EQ(table.loadLines(), 1);
     stream.str("changed\n");
     EXPECT_EQ(table.loadLines(), 1);
@@ -141,7 +141,7 @@ TEST(LineTable, SecondLoadKeepsTheLinesInMemory) {
 
 TEST(LineTable, EachTableOnASharedStreamLoadsFromItsStart) {
     std::istringstream stream("one\ntwo\nthree");
-    lineTable sentences(stream), texts(stream);
+    LineTable sentences(stream), texts(stream);
     sentences.loadLines();
     std::string rest;
     while (std::getline(stream, rest)) {
@@ -154,7 +154,7 @@ TEST(LineTable, EachTableOnASharedStreamLoadsFromItsStart) {
 
 TEST(LineTable, SetSourceReplacesTheLinesOnlyAtTheNextLoad) {
     std::istringstream first("old one\nold two\nold three\n"), second("new\n");
-    lineTable table(first);
+    LineTable table(first);
     table.loadLines();
     table.setSource(second);
     EXPECT_EQ(entriesOf(table), (std::vector<std::string>{"old one", "old two", "old three"}));
@@ -164,7 +164,7 @@ TEST(LineTable, SetSourceReplacesTheLinesOnlyAtTheNextLoad) {
 
 TEST(LineTable, SetSourceToTheSameStreamReadsItAgain) {
     std::istringstream stream("one\n");
-    lineTable table(stream);
+    LineTable table(stream);
     table.loadLines();
     stream.str("two\nthree\n");
     table.setSource(stream);
@@ -174,9 +174,9 @@ TEST(LineTable, SetSourceToTheSameStreamReadsItAgain) {
 
 // Serves a long run of one byte in small blocks and counts every byte handed out; positionable
 // only when asked to be.
-class countingBytes : public std::streambuf {
+class CountingBytes : public std::streambuf {
 public:
-    countingBytes(std::size_t size, char fill, bool seekable) : size(size), seekable(seekable) {
+    CountingBytes(std::size_t size, char fill, bool seekable) : size(size), seekable(seekable) {
         block.assign(4096, fill);
     }
     std::size_t pulled = 0;
@@ -205,9 +205,9 @@ private:
 };
 
 TEST(LineTable, ReadsNoMoreOfAHugeLineThanTheTableKeeps) {
-    countingBytes bytes(10'000'000, 'x', true);
+    CountingBytes bytes(10'000'000, 'x', true);
     std::istream stream(&bytes);
-    lineTable table(stream);
+    LineTable table(stream);
     EXPECT_EQ(table.loadLines(), 1);
     ASSERT_EQ(table.count(), 1600);
     EXPECT_STREQ(table.line(1599), repeated('x', 78).c_str());
@@ -215,16 +215,16 @@ TEST(LineTable, ReadsNoMoreOfAHugeLineThanTheTableKeeps) {
 }
 
 TEST(LineTable, StreamThatCannotSeekGivesNoLines) {
-    countingBytes bytes(100, 'x', false);
+    CountingBytes bytes(100, 'x', false);
     std::istream stream(&bytes);
-    lineTable table(stream);
+    LineTable table(stream);
     EXPECT_EQ(table.loadLines(), 0);
     EXPECT_EQ(table.count(), 0);
 }
 
 TEST(LineTable, StreamWithoutBufferGivesNoLines) {
     std::istream stream(nullptr);
-    lineTable table(stream);
+    LineTable table(stream);
     EXPECT_EQ(table.loadLines(), 0);
     EXPECT_EQ(table.count(), 0);
 }
@@ -237,7 +237,7 @@ TEST(LineTable, FileOpenedInBinaryModeReadsAsDosText) {
     std::fputs("first\r\n\r\n  second\r\nthird\x1Aignored\r\n", out);
     std::fclose(out);
     std::ifstream stream(path, std::ios::binary);
-    lineTable table(stream);
+    LineTable table(stream);
     table.loadLines();
     EXPECT_EQ(entriesOf(table), (std::vector<std::string>{"first", "", "  second", "third"}));
     std::remove(path);

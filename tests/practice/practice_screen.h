@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/random.h"
 #include "keyboard/key_table.h"
 #include "tests/support/row_builder.h"
 #include "tests/support/script.h"
@@ -31,20 +32,20 @@ inline constexpr const char* keyTemplate =
     "    10 15  10 15  10 15  10 15  10 15  10 15  10 15  7 7  7 7  7 7\n"
     "2 3 4 5 6 10 11 12 13 14\n";
 
-struct place {
+struct Place {
     int x;
     int y;
 };
 // Keys: origin (2, 10), five columns apart plus the row indent; keyboard row r on screen row 10 + 2r.
-inline constexpr place keyA{10, 16};
-inline constexpr place keyB{31, 18};
-inline constexpr place keyS{15, 16};
-inline constexpr place keyF{25, 16};
-inline constexpr place keyJ{40, 16};
+inline constexpr Place keyA{10, 16};
+inline constexpr Place keyB{31, 18};
+inline constexpr Place keyS{15, 16};
+inline constexpr Place keyF{25, 16};
+inline constexpr Place keyJ{40, 16};
 // Finger bars and their colours: left index (b, f), left little (a), right thumb (space).
-inline constexpr place leftIndex{8, 20};
-inline constexpr place leftLittle{2, 20};
-inline constexpr place rightThumb{71, 20};
+inline constexpr Place leftIndex{8, 20};
+inline constexpr Place leftLittle{2, 20};
+inline constexpr Place rightThumb{71, 20};
 inline constexpr int leftIndexColour = 3, leftLittleColour = 6, rightThumbColour = 10;
 inline constexpr int upperColour = 15, lowerColour = 10, highlight = 0xB0, blink = 0x80;
 inline constexpr int frameChar = 186;
@@ -53,13 +54,13 @@ inline constexpr int paper = 0x10;
 inline constexpr int ink(int colour) { return paper | colour; }
 
 // One key press of the learner: an ordinary code, or 0 and the scan code of an extended key.
-struct keyPressCase {
+struct KeyPressCase {
     const char* name;
     int code;
     int scan;
 };
 
-inline void press(const keyPressCase& key) {
+inline void press(const KeyPressCase& key) {
     if (key.code == 0)
         script::extended(key.scan);
     else
@@ -68,28 +69,31 @@ inline void press(const keyPressCase& key) {
 
 // Keys worth pressing where any key continues: Esc must not leave, and an extended key must go
 // whole so that its second code is not typed.
-inline constexpr keyPressCase continueKeys[] = {
+inline constexpr KeyPressCase continueKeys[] = {
     {"Letter", 'x', 0},
     {"Esc", 27, 0},
     {"CursorUp", 0, 72},
 };
 
-inline std::string keyPressName(const ::testing::TestParamInfo<keyPressCase>& info) { return info.param.name; }
+inline std::string keyPressName(const ::testing::TestParamInfo<KeyPressCase>& info) { return info.param.name; }
 
 template <class Base = ::testing::Test>
-class practiceScreen : public Base {
+class PracticeScreen : public Base {
 protected:
-    // In the constructor, not SetUp: a fixture's own keyboard and hands copy the table when built.
-    practiceScreen() {
-        script::reset();
-        setBackground(1);
-        setColour(7);
-        clearScreen();
-        clearKeyTable();
+    // In the constructor, not SetUp: a fixture's own keyboard and hands place their keys and take
+    // their colours from the table when built.
+    PracticeScreen() {
+        console.setBackground(1);
+        console.setColour(7);
+        console.clearScreen();
         std::istringstream in(keyTemplate);
-        readKeyTemplate(in);
+        keyTable.read(in);
     }
-    ~practiceScreen() override { clearKeyTable(); }
+
+    script::Session session;
+    Console& console = session.console;
+    KeyTable keyTable;
+    Random random;
 };
 
 // A row inside the full-screen frame: column 1 and 80 are frame, the rest the text and blanks.

@@ -19,7 +19,7 @@ using namespace practice_test;
 
 const std::string emptyNotice = "Sorry, the sample file may be empty.";
 
-bool runSentences(sentencePractice& sentences) {
+bool runSentences(SentencePractice& sentences) {
     try {
         sentences.loadLines();
         sentences.run();
@@ -31,22 +31,23 @@ bool runSentences(sentencePractice& sentences) {
 
 // A seed whose first draws pick the given lines of a table of count lines.
 std::uint32_t seedPicking(std::initializer_list<int> picks, int count) {
+    Random random;
     for (std::uint32_t seed = 1;; ++seed) {
-        seedRandom(seed);
+        random.seed(seed);
         bool all = true;
-        for (int pick : picks) all = all && randomBelow(count) == pick;
+        for (int pick : picks) all = all && random.below(count) == pick;
         if (all) return seed;
     }
 }
 
-class SentencePracticeTest : public practiceScreen<> {
+class SentencePracticeTest : public PracticeScreen<> {
 protected:
-    void SetUp() override { seedRandom(1); }
+    void SetUp() override { random.seed(1); }
 };
 
 TEST_F(SentencePracticeTest, OneLineSampleGivesThatLineEveryTime) {
     std::istringstream sample("fad lad\n");
-    sentencePractice sentences(sample);
+    SentencePractice sentences(console, keyTable, random, sample);
     for (int pass = 0; pass < 3; ++pass) {
         script::probe([] {
             EXPECT_EQ(script::row(8), framed("fad lad"));
@@ -65,11 +66,11 @@ TEST_F(SentencePracticeTest, OneLineSampleGivesThatLineEveryTime) {
     EXPECT_EQ(sentences.elapsedSeconds(), 18u);
 }
 
-class KeyAfterALine : public practiceScreen<::testing::TestWithParam<keyPressCase>> {};
+class KeyAfterALine : public PracticeScreen<::testing::TestWithParam<KeyPressCase>> {};
 
 TEST_P(KeyAfterALine, IsSwallowedWholeAndLeadsToTheFiguresAndANewLine) {
     std::istringstream sample("jab\n");
-    sentencePractice sentences(sample);
+    SentencePractice sentences(console, keyTable, random, sample);
     typeOver("jab", 3000);
     script::probe([] { EXPECT_EQ(script::row(21), framed()); });
     press(GetParam());
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyAfterALine, ::testing::ValuesIn(continueKeys),
 
 TEST_F(SentencePracticeTest, EnterMidLineSkipsWithoutWaitOrStatistics) {
     std::istringstream sample("fad lad\n");
-    sentencePractice sentences(sample);
+    SentencePractice sentences(console, keyTable, random, sample);
     script::keys("fa\rf");
     script::probe([] {
         EXPECT_EQ(script::row(9), framed("f"));
@@ -102,11 +103,11 @@ TEST_F(SentencePracticeTest, EnterMidLineSkipsWithoutWaitOrStatistics) {
 TEST_F(SentencePracticeTest, LinesComeFromTheGenerator) {
     std::istringstream sample("one\ntwo\nthree\n");
     const char* lines[] = {"one", "two", "three"};
-    sentencePractice sentences(sample);
-    seedRandom(7);
+    SentencePractice sentences(console, keyTable, random, sample);
+    random.seed(7);
     std::vector<int> picks;
-    for (int i = 0; i < 4; ++i) picks.push_back(randomBelow(3));
-    seedRandom(7);
+    for (int i = 0; i < 4; ++i) picks.push_back(random.below(3));
+    random.seed(7);
     for (int pick : picks) {
         script::probe([&lines, pick] { EXPECT_EQ(script::row(8), framed(lines[pick])); });
         script::key('\r');
@@ -117,7 +118,7 @@ TEST_F(SentencePracticeTest, LinesComeFromTheGenerator) {
 TEST_F(SentencePracticeTest, NewSourceGivesOnlyItsLines) {
     std::istringstream first("old line\n");
     std::istringstream second("new line\n");
-    sentencePractice sentences(first);
+    SentencePractice sentences(console, keyTable, random, first);
     sentences.loadLines();
     sentences.setSource(second);
     script::probe([] { EXPECT_EQ(script::row(8), framed("new line")); });
@@ -125,18 +126,18 @@ TEST_F(SentencePracticeTest, NewSourceGivesOnlyItsLines) {
     EXPECT_TRUE(runSentences(sentences));
 }
 
-struct emptyLineCase {
+struct EmptyLineCase {
     const char* name;
     int key;
     bool waits;
 };
 
-class EmptyLinePicked : public practiceScreen<::testing::TestWithParam<emptyLineCase>> {};
+class EmptyLinePicked : public PracticeScreen<::testing::TestWithParam<EmptyLineCase>> {};
 
 TEST_P(EmptyLinePicked, EndsOnAnyControlKey) {
     std::istringstream sample("\nfad\n");
-    sentencePractice sentences(sample);
-    seedRandom(seedPicking({0, 1}, 2));
+    SentencePractice sentences(console, keyTable, random, sample);
+    random.seed(seedPicking({0, 1}, 2));
     script::key(GetParam().key);
     script::key('f');
     script::probe([] {
@@ -149,7 +150,7 @@ TEST_P(EmptyLinePicked, EndsOnAnyControlKey) {
     EXPECT_TRUE(runSentences(sentences));
 }
 
-const emptyLineCase emptyLineCases[] = {
+const EmptyLineCase emptyLineCases[] = {
     {"Esc", 27, true},     {"Enter", 13, true},      {"Backspace", 8, true},
     {"Tab", 9, true},      {"Printable", 'x', false},
 };
@@ -157,16 +158,16 @@ const emptyLineCase emptyLineCases[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, EmptyLinePicked, ::testing::ValuesIn(emptyLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct emptySampleCase {
+struct EmptySampleCase {
     const char* name;
     std::string bytes;
 };
 
-class NothingToType : public practiceScreen<::testing::TestWithParam<emptySampleCase>> {};
+class NothingToType : public PracticeScreen<::testing::TestWithParam<EmptySampleCase>> {};
 
 TEST_P(NothingToType, ShowsTheNoticeAndLeavesAfterOneKey) {
     std::istringstream sample(GetParam().bytes);
-    sentencePractice sentences(sample);
+    SentencePractice sentences(console, keyTable, random, sample);
     script::key('x');
     EXPECT_TRUE(runSentences(sentences));
     EXPECT_TRUE(script::queueEmpty());
@@ -177,7 +178,7 @@ TEST_P(NothingToType, ShowsTheNoticeAndLeavesAfterOneKey) {
     EXPECT_EQ(sentences.elapsedSeconds(), 0u);
 }
 
-const emptySampleCase emptySampleCases[] = {
+const EmptySampleCase emptySampleCases[] = {
     {"EmptyFile", ""},
     {"OnlyCtrlZ", "\x1a"},
     {"EmptyLines", "\n\n\n"},

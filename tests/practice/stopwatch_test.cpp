@@ -12,14 +12,15 @@ namespace {
 
 class StopwatchTest : public ::testing::Test {
 protected:
-    void SetUp() override { script::reset(); }
-    stopwatch watch;
+    script::Session session;
+    Console& console = session.console;
+    Stopwatch watch{console};
 };
 
 TEST_F(StopwatchTest, NewStopwatchReadsTheFloorAndKeepsIt) {
     EXPECT_EQ(watch.readMs(), 25u);
     watch.start();
-    waitMs(10);
+    console.waitMs(10);
     watch.stop();
     EXPECT_EQ(watch.readMs(), 35u);
 }
@@ -27,12 +28,12 @@ TEST_F(StopwatchTest, NewStopwatchReadsTheFloorAndKeepsIt) {
 TEST_F(StopwatchTest, RunningPeriodsAddUp) {
     watch.setElapsed(0);
     watch.start();
-    waitMs(1500);
+    console.waitMs(1500);
     watch.stop();
     EXPECT_EQ(watch.readMs(), 1500u);
-    waitMs(700);
+    console.waitMs(700);
     watch.start();
-    waitMs(500);
+    console.waitMs(500);
     watch.stop();
     EXPECT_EQ(watch.readMs(), 2000u);
 }
@@ -40,9 +41,9 @@ TEST_F(StopwatchTest, RunningPeriodsAddUp) {
 TEST_F(StopwatchTest, ReadingARunningStopwatchCountsNoIntervalTwice) {
     watch.setElapsed(0);
     watch.start();
-    waitMs(300);
+    console.waitMs(300);
     std::uint32_t first = watch.readMs();
-    waitMs(100);
+    console.waitMs(100);
     std::uint32_t second = watch.readMs();
     EXPECT_EQ(first, 300u);
     EXPECT_EQ(second - first, 100u);
@@ -52,18 +53,18 @@ TEST_F(StopwatchTest, ReadingARunningStopwatchCountsNoIntervalTwice) {
 TEST_F(StopwatchTest, ShortRunReadsTheFloor) {
     watch.setElapsed(0);
     watch.start();
-    waitMs(10);
+    console.waitMs(10);
     watch.stop();
     EXPECT_EQ(watch.readMs(), 25u);
 }
 
 TEST_F(StopwatchTest, SetElapsedStartsANewMeasurementFromThatValue) {
     watch.start();
-    waitMs(4000);
+    console.waitMs(4000);
     watch.stop();
     watch.setElapsed(0);
     watch.start();
-    waitMs(200);
+    console.waitMs(200);
     watch.stop();
     EXPECT_EQ(watch.readMs(), 200u);
 }

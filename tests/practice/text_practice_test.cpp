@@ -77,18 +77,18 @@ void expectNotice(int linesToCome) {
 
 class TextPracticeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        script::reset();
-        seedRandom(1);
-    }
+    void SetUp() override { random.seed(1); }
     void useFile(const std::string& file) {
         stream.str(file);
         practice.setSource(stream);
         practice.loadLines();
     }
 
+    script::Session session;
+    Console& console = session.console;
+    Random random;
     std::istringstream stream;
-    textPractice practice{stream};
+    TextPractice practice{console, random, stream};
 };
 
 struct RequestCase {
@@ -107,15 +107,15 @@ class TextPracticeRequest : public TextPracticeTest, public ::testing::WithParam
 TEST_P(TextPracticeRequest, FirstPageShowsTheChosenLines) {
     const RequestCase& c = GetParam();
     useFile(numberedFile(c.tableLines));
-    seedRandom(c.seed);
+    random.seed(c.seed);
     script::keys(c.typed);
     script::probe([&] {
         expectRulers();
         expectPage(c.firstLine, c.shown);
         expectNotice(c.notice);
         for (int y = 15; y <= 25; ++y) EXPECT_EQ(script::row(y), padded("")) << "typing row " << y;
-        EXPECT_EQ(cursorColumn(), 3);
-        EXPECT_EQ(cursorRow(), 15);
+        EXPECT_EQ(console.cursorColumn(), 3);
+        EXPECT_EQ(console.cursorRow(), 15);
     });
     EXPECT_THROW(practice.run(), script::ScriptEnded);
 }
@@ -175,10 +175,10 @@ TEST_F(TextPracticeTest, EnterMidLineShowsDotsAndGoesOnAtOnceWithTheRestWrong) {
     script::keys("\r");
     script::key('a', 1000);
     script::keys("b\r");
-    script::probe([] {
+    script::probe([&] {
         EXPECT_EQ(script::row(15), padded("  ab..."));
-        EXPECT_EQ(cursorColumn(), 3) << "no key is awaited after an early Enter";
-        EXPECT_EQ(cursorRow(), 16);
+        EXPECT_EQ(console.cursorColumn(), 3) << "no key is awaited after an early Enter";
+        EXPECT_EQ(console.cursorRow(), 16);
     });
     script::keys("\rgh");
     script::probe([] { EXPECT_EQ(script::row(17), padded("  gh")); });
@@ -230,11 +230,11 @@ TEST_F(TextPracticeTest, WaitsAfterALineAndAfterTheFiguresTakeAnExtendedKeyWhole
     useFile("ab\ncd\n");
     script::keys("\rab");
     script::extended(72);
-    script::probe([] {
+    script::probe([&] {
         EXPECT_EQ(script::row(15), padded("  ab"));
         EXPECT_EQ(script::row(16), padded(""));
-        EXPECT_EQ(cursorColumn(), 3);
-        EXPECT_EQ(cursorRow(), 16);
+        EXPECT_EQ(console.cursorColumn(), 3);
+        EXPECT_EQ(console.cursorRow(), 16);
     });
     script::keys("cd");
     script::extended(80);
@@ -247,10 +247,10 @@ TEST_F(TextPracticeTest, WaitsAfterALineAndAfterTheFiguresTakeAnExtendedKeyWhole
 TEST_F(TextPracticeTest, EnterOnAnEmptyLineGoesOnWithoutDots) {
     useFile("\nab\n");
     script::keys("\r\r");
-    script::probe([] {
+    script::probe([&] {
         EXPECT_EQ(script::row(15), padded(""));
-        EXPECT_EQ(cursorColumn(), 3);
-        EXPECT_EQ(cursorRow(), 16);
+        EXPECT_EQ(console.cursorColumn(), 3);
+        EXPECT_EQ(console.cursorRow(), 16);
     });
     script::key(27);
     practice.run();
@@ -317,7 +317,7 @@ TEST_F(TextPracticeTest, EmptyTableApologisesAndReturnsAfterOneWholeKeyPress) {
     });
     practice.run();
     script::key('q');
-    EXPECT_EQ(getKey(), 'q') << "the scan code of the extended key was left unread";
+    EXPECT_EQ(getKey(console), 'q') << "the scan code of the extended key was left unread";
 }
 
 TEST_F(TextPracticeTest, NewSourceOffersOnlyItsLinesAtTheNextRun) {

@@ -56,8 +56,7 @@ std::string twoHundredKeys() {
 
 class TemplateOnDisk : public ::testing::TestWithParam<TemplateInput> {
 protected:
-    void SetUp() override { clearKeyTable(); }
-    void TearDown() override { clearKeyTable(); }
+    KeyTable keyTable;
 };
 
 TEST_P(TemplateOnDisk, ReadsWhatIsThereIntoTheTable) {
@@ -67,14 +66,14 @@ TEST_P(TemplateOnDisk, ReadsWhatIsThereIntoTheTable) {
     std::uint64_t residentBefore = testing::residentBytes();
     std::ifstream in;
     in.open(name);  // as the intro opens it
-    EXPECT_EQ(readKeyTemplate(in), 0);
+    EXPECT_EQ(keyTable.read(in), 0);
     EXPECT_LE(testing::bytesReadSoFar() - readBefore, GetParam().mostBytesRead);
     EXPECT_LT(testing::residentBytes(), residentBefore + megabyte);
     EXPECT_EQ(keyTable.keyCount, GetParam().keyCount);
     EXPECT_EQ(keyTable.rowIndent[1], GetParam().firstIndent);
     EXPECT_EQ(keyTable.entries[0].code, GetParam().firstCode);
     EXPECT_EQ(keyTable.keyFinger[0], GetParam().firstFinger);
-    EXPECT_EQ(fingerColour[9], GetParam().lastFingerColour);
+    EXPECT_EQ(keyTable.fingerColour[9], GetParam().lastFingerColour);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,10 +123,10 @@ TEST(TemplateOnDiskUnreadable, DoesNotOpenAndReadsNothing) {
     testing::TempFolder folder;
     testing::makeUnreadableFile("uk.key", "5 0 0 0 1 97 65 4 7 7");
     std::optional<std::string> seen = testing::asUnprivilegedUser([] {
-        clearKeyTable();
+        KeyTable keyTable;
         std::ifstream in;
         in.open("uk.key");
-        readKeyTemplate(in);
+        keyTable.read(in);
         return std::string(in.is_open() ? "open" : "closed") + " " + std::to_string(keyTable.keyCount) + " " +
                std::to_string(keyTable.rowIndent[1]);
     });

@@ -53,7 +53,7 @@ TEST_P(SampleOnDisk, LoadsBoundedLinesReadingOnlyWhatItKeeps) {
     std::uint64_t readBefore = testing::bytesReadSoFar();
     std::uint64_t residentBefore = testing::residentBytes();
     std::ifstream stream(name, std::ios::binary);  // as the main menu opens it
-    lineTable table(stream);
+    LineTable table(stream);
     table.loadLines();
     EXPECT_LE(testing::bytesReadSoFar() - readBefore, GetParam().mostBytesRead);
     EXPECT_LT(testing::residentBytes(), residentBefore + megabyte);
@@ -105,7 +105,7 @@ TEST(SampleOnDisk, UnreadableFileDoesNotOpenAndLoadsNothing) {
     testing::makeUnreadableFile("zu.txt", "one\ntwo\n");
     std::optional<std::string> seen = testing::asUnprivilegedUser([] {
         std::ifstream stream("zu.txt", std::ios::binary);
-        lineTable table(stream);
+        LineTable table(stream);
         table.loadLines();
         return std::string(stream.is_open() ? "open" : "closed") + " " + std::to_string(table.count());
     });

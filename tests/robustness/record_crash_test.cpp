@@ -56,7 +56,7 @@ int killWriterAfter(int writes, long delayUs) {
 
 TEST(RecordCrash, KilledWriterLeavesTheOldOrTheNewRecordWhole) {
     testing::TempFolder folder;
-    ASSERT_TRUE(writeRecord("zu.rec", practiceRecord{12, 3725}));
+    ASSERT_TRUE(writeRecord("zu.rec", PracticeRecord{12, 3725}));
     const int runs = 240;
     int torn = 0, killedBeforeAnyWrite = 0, staleTemporaries = 0;
     for (int run = 0; run < runs; ++run) {

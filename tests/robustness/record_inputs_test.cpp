@@ -46,7 +46,7 @@ TEST_P(RecordOnDisk, ReadsAsTheRecordOrTheDefaults) {
     std::string name = GetParam().make();
     std::uint64_t readBefore = testing::bytesReadSoFar();
     std::uint64_t residentBefore = testing::residentBytes();
-    practiceRecord record = readRecord(name.c_str());
+    PracticeRecord record = readRecord(name.c_str());
     EXPECT_LE(testing::bytesReadSoFar() - readBefore, GetParam().mostBytesRead);
     EXPECT_LT(testing::residentBytes(), residentBefore + megabyte);
     EXPECT_EQ(record.courseLine, GetParam().courseLine);
@@ -92,7 +92,7 @@ TEST(RecordOnDisk, UnreadableFileReadsAsTheDefaults) {
     testing::TempFolder folder;
     testing::makeUnreadableFile("zu.rec", "12 3725\n");
     std::optional<std::string> read = testing::asUnprivilegedUser([] {
-        practiceRecord record = readRecord("zu.rec");
+        PracticeRecord record = readRecord("zu.rec");
         return std::to_string(record.courseLine) + " " + std::to_string(record.totalPracticeSeconds);
     });
     if (!read) GTEST_SKIP() << "cannot give up root's right to read every file here";

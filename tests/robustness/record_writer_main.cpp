@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s RECORD\n", argv[0]);
         return 2;
     }
-    const zu::practiceRecord records[2] = {{12, 3725}, {13, 3726}};
+    const zu::PracticeRecord records[2] = {{12, 3725}, {13, 3726}};
     for (unsigned i = 0;; ++i) {
         if (!zu::writeRecord(argv[1], records[i % 2])) return 1;
         if (write(STDOUT_FILENO, "w", 1) != 1) return 1;

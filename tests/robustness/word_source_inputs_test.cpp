@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/random.h"
-#include "game/striker_source.h"
+#include "game/word_source.h"
 #include "tests/support/bad_files.h"
 #include "tests/support/resource_use.h"
 #include "tests/support/temp_folder.h"
@@ -41,15 +41,17 @@ TEST_P(GameTextOnDisk, LoadsWordsThatFitTheScreen) {
     std::uint64_t readBefore = testing::bytesReadSoFar();
     std::uint64_t residentBefore = testing::residentBytes();
     std::ifstream stream("zugame.txt", std::ios::binary);  // as the main menu opens it
-    strikerSourceType source(stream);
+    Random random;
+    WordPlacement placement;
+    WordSource source(random, placement, stream);
     EXPECT_TRUE(source.loadWords());
     EXPECT_LE(testing::bytesReadSoFar() - readBefore, GetParam().mostBytesRead);
     EXPECT_LT(testing::residentBytes(), residentBefore + 4 * megabyte);
     EXPECT_EQ(source.totalWords(), GetParam().words);
-    seedRandom(1);
+    random.seed(1);
     int picked = 0;
     for (; picked < 100 && source.pickWord(); ++picked) {
-        const strikerType& word = source.newWord();
+        const FallingWord& word = source.newWord();
         EXPECT_GE(word.length, 1);
         EXPECT_LE(word.length, maxWordLength);
         EXPECT_GE(word.column, 1);
@@ -93,7 +95,9 @@ TEST(GameTextOnDisk, SparseGigabyteIsReadThroughInBoundedMemory) {
     testing::makeSparseFile("zugame.txt", std::uint64_t(1) << 30);
     std::uint64_t residentBefore = testing::residentBytes();
     std::ifstream stream("zugame.txt", std::ios::binary);
-    strikerSourceType source(stream);
+    Random random;
+    WordPlacement placement;
+    WordSource source(random, placement, stream);
     EXPECT_TRUE(source.loadWords());
     EXPECT_LT(testing::residentBytes(), residentBefore + megabyte);
     EXPECT_EQ(source.totalWords(), 0);
@@ -106,7 +110,9 @@ TEST(GameTextOnDisk, UnreadableFileDoesNotOpenAndHoldsNoWord) {
     testing::makeUnreadableFile("zugame.txt", "alpha beta\n");
     std::optional<std::string> seen = testing::asUnprivilegedUser([] {
         std::ifstream stream("zugame.txt", std::ios::binary);
-        strikerSourceType source(stream);
+        Random random;
+        WordPlacement placement;
+        WordSource source(random, placement, stream);
         source.loadWords();
         return std::string(stream.is_open() ? "open" : "closed") + " " + std::to_string(source.totalWords());
     });

@@ -1,12 +1,14 @@
-// Making the bad files with plain system calls; the unprivileged child is a fork that sets its user
-// and group to nobody's before it runs the check and pipes its answer back.
+// Making the bad files with plain system calls; the unprivileged and the size-limited child are
+// forks that set themselves up before they run the check and pipe its answer back.
 #include "tests/support/bad_files.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -45,17 +47,13 @@ void makeUnreadableFile(const std::string& name, const std::string& content) {
     if (chmod(name.c_str(), 0200) != 0) throw std::runtime_error("cannot chmod " + name);
 }
 
-std::optional<std::string> asUnprivilegedUser(const std::function<std::string()>& check) {
-    if (geteuid() != 0) return check();
-    // Nobody must be able to reach the file for its own permission bits to be what stops it.
-    std::string folder = std::filesystem::current_path().string();
-    chmod(folder.c_str(), 0755);
+std::optional<std::string> inChildProcess(const std::function<bool()>& prepare, const std::function<std::string()>& check) {
     int answer[2];
     if (pipe(answer) != 0) return std::nullopt;
     pid_t child = fork();
     if (child == 0) {
         ::close(answer[0]);
-        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(3);
+        if (!prepare()) _exit(3);
         std::string result = check();
         ssize_t ignored = ::write(answer[1], result.data(), result.size());
         (void)ignored;
@@ -68,9 +66,28 @@ std::optional<std::string> asUnprivilegedUser(const std::function<std::string()>
     ::close(answer[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    chmod(folder.c_str(), 0700);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     return result;
+}
+
+std::optional<std::string> asUnprivilegedUser(const std::function<std::string()>& check) {
+    if (geteuid() != 0) return check();
+    // Nobody must be able to reach the file for its own permission bits to be what stops it.
+    std::string folder = std::filesystem::current_path().string();
+    chmod(folder.c_str(), 0755);
+    std::optional<std::string> result = inChildProcess([] { return setgid(nobody) == 0 && setuid(nobody) == 0; }, check);
+    chmod(folder.c_str(), 0700);
+    return result;
+}
+
+std::optional<std::string> withFileSizeLimit(std::uint64_t maxBytes, const std::function<std::string()>& check) {
+    return inChildProcess(
+        [maxBytes] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{rlim_t(maxBytes), rlim_t(maxBytes)};
+            return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        check);
 }
 
 }  // namespace zu::testing

@@ -1,5 +1,6 @@
 // Files a learner's disk may hold in place of a data file, made in the current folder: huge, sparse,
-// random, a folder, unreadable; and a way to run a check as a user whom permissions do stop.
+// random, a folder, unreadable; and ways to run a check as a user whom permissions do stop, or on
+// a disk that is full.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +22,10 @@ void makeUnreadableFile(const std::string& name, const std::string& content);
 // Runs check in a child process without root's right to read anything, and hands back what it
 // returned; nothing when this process cannot give up its rights (then permissions stop it already).
 std::optional<std::string> asUnprivilegedUser(const std::function<std::string()>& check);
+// Runs check in a child process whose files may grow to maxBytes and no further, the signal of a
+// too-large file ignored, as under `ulimit -f`; nothing when the child could not be set up.
+std::optional<std::string> withFileSizeLimit(std::uint64_t maxBytes, const std::function<std::string()>& check);
+// Runs check in a child process after prepare succeeded there; what check returned, or nothing.
+std::optional<std::string> inChildProcess(const std::function<bool()>& prepare, const std::function<std::string()>& check);
 
 }  // namespace zu::testing

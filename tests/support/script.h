@@ -1,7 +1,7 @@
-// The script device for tests: keys queued with the virtual time at which they arrive, a virtual
-// clock that waits and tones advance, a record of tones, and probes that look at the screen at the
-// moment the program next asks for a key. A read with nothing left queued ends the run with
-// ScriptEnded, so a test drives a whole screen and then checks what was left on it.
+// The tests' way of driving the program: a session of one script device and the console on it,
+// keys queued with the virtual time at which they arrive, probes that look at the screen at the
+// moment the program next asks for a key, and the screen rows as a learner sees them. The calls
+// act on the newest session alive, so a test holds one and drives a whole screen through them.
 #pragma once
 
 #include <cstdint>
@@ -10,18 +10,25 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
+#include "tests/support/script_device.h"
+
 namespace zu::script {
 
-struct ScriptEnded {};
+// A fresh script device and console: the virtual clock at 0, nothing queued, a blank screen.
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
-struct Tone {
-    int hz;
-    std::uint32_t startMs;
-    std::uint32_t lengthMs;
+    ScriptDevice device;
+    Console console{device};
+
+private:
+    Session* outer;
 };
-
-// Empties the queue, the tone record and the screen model; the clock goes back to 0.
-void reset();
 
 // Queues one code (0-255) arriving after the previous one; delayMs after it, or at once.
 void key(int code, std::uint32_t delayMs = 0);

@@ -1,56 +1,30 @@
-// The device for tests: a virtual clock and a queue of keys and probes instead of a terminal.
-#include <cstdio>
-#include <deque>
+// The script device and the script calls of the tests on it.
+#include "tests/support/script_device.h"
 
-#include "console/console.h"
-#include "console/device.h"
+#include <cstdio>
+#include <cstdlib>
+
 #include "tests/support/script.h"
 
-namespace zu {
-namespace {
+namespace zu::script {
 
-struct Event {
-    KeyPress press;
-    std::uint32_t atMs = 0;
-    std::function<void()> check;
-};
+void ScriptDevice::present(const ScreenModel&) { ++presentCount; }
 
-std::deque<Event> queue;
-std::uint32_t virtualMs = 0;
-std::uint32_t lastQueuedMs = 0;
-std::vector<script::Tone> toneRecord;
-int toneHz = 0;
-std::uint32_t toneStart = 0;
-int presentCount = 0;
-
-void runProbes() {
-    while (!queue.empty() && queue.front().check) {
-        auto check = std::move(queue.front().check);
-        queue.pop_front();
+void ScriptDevice::runProbes() {
+    while (!events.empty() && events.front().check) {
+        auto check = std::move(events.front().check);
+        events.pop_front();
         check();
     }
 }
 
-void queueKey(KeyPress press, std::uint32_t delayMs) {
-    lastQueuedMs += delayMs;
-    queue.push_back(Event{press, lastQueuedMs, {}});
-}
-
-}  // namespace
-
-namespace device {
-
-void open() {}
-void close() {}
-void present(const ScreenModel&) { ++presentCount; }
-
-bool waitForKey(int timeoutMs) {
+bool ScriptDevice::waitForKey(int timeoutMs) {
     runProbes();
-    if (queue.empty()) {
+    if (events.empty()) {
         virtualMs += std::uint32_t(timeoutMs);
         return false;
     }
-    std::uint32_t arrives = queue.front().atMs;
+    std::uint32_t arrives = events.front().atMs;
     if (arrives <= virtualMs) return true;
     if (arrives <= virtualMs + std::uint32_t(timeoutMs)) {
         virtualMs = arrives;
@@ -60,63 +34,67 @@ bool waitForKey(int timeoutMs) {
     return false;
 }
 
-KeyPress readKey() {
+KeyPress ScriptDevice::readKey() {
     runProbes();
-    if (queue.empty()) throw script::ScriptEnded{};
-    Event event = std::move(queue.front());
-    queue.pop_front();
+    if (events.empty()) throw ScriptEnded{};
+    Event event = std::move(events.front());
+    events.pop_front();
     if (event.atMs > virtualMs) virtualMs = event.atMs;
     return event.press;
 }
 
-std::uint32_t clockMs() { return virtualMs; }
-void waitMs(int ms) { virtualMs += std::uint32_t(ms); }
-
-void toneOn(int hz) {
+void ScriptDevice::toneOn(int hz) {
     toneHz = hz;
     toneStart = virtualMs;
 }
 
-void toneOff() {
-    if (toneHz) toneRecord.push_back(script::Tone{toneHz, toneStart, virtualMs - toneStart});
+void ScriptDevice::toneOff() {
+    if (toneHz) toneRecord.push_back(Tone{toneHz, toneStart, virtualMs - toneStart});
     toneHz = 0;
 }
 
-}  // namespace device
-
-namespace script {
-
-void reset() {
-    queue.clear();
-    virtualMs = 0;
-    lastQueuedMs = 0;
-    toneRecord.clear();
-    toneHz = 0;
-    presentCount = 0;
-    while (keyWaiting()) readKey();
-    screen() = ScreenModel{};
-}
-
-void key(int code, std::uint32_t delayMs) {
+void ScriptDevice::queue(KeyPress press, std::uint32_t delayMs) {
     if (lastQueuedMs < virtualMs) lastQueuedMs = virtualMs;
-    queueKey(KeyPress{code, 0}, delayMs);
+    lastQueuedMs += delayMs;
+    events.push_back(Event{press, lastQueuedMs, {}});
 }
+
+void ScriptDevice::probe(std::function<void()> check) { events.push_back(Event{{}, lastQueuedMs, std::move(check)}); }
+
+namespace {
+
+Session* current = nullptr;
+
+Session& session() {
+    if (!current) {
+        std::fprintf(stderr, "a script call outside a script::Session\n");
+        std::abort();
+    }
+    return *current;
+}
+
+const ScreenModel& screen() { return session().console.screen(); }
+
+}  // namespace
+
+Session::Session() : outer(current) { current = this; }
+
+Session::~Session() { current = outer; }
+
+void key(int code, std::uint32_t delayMs) { session().device.queue(KeyPress{code, 0}, delayMs); }
 
 void keys(std::string_view text, std::uint32_t delayMs) {
     for (char c : text) key(std::uint8_t(c), delayMs);
 }
 
-void extended(int scan, std::uint32_t delayMs) {
-    if (lastQueuedMs < virtualMs) lastQueuedMs = virtualMs;
-    queueKey(KeyPress{0, scan}, delayMs);
-}
+void extended(int scan, std::uint32_t delayMs) { session().device.queue(KeyPress{0, scan}, delayMs); }
 
-void probe(std::function<void()> check) { queue.push_back(Event{{}, lastQueuedMs, std::move(check)}); }
+void probe(std::function<void()> check) { session().device.probe(std::move(check)); }
 
-std::uint32_t now() { return virtualMs; }
-const std::vector<Tone>& tones() { return toneRecord; }
-int presents() { return presentCount; }
-bool queueEmpty() { return queue.empty(); }
+std::uint32_t now() { return session().device.now(); }
+const std::vector<Tone>& tones() { return session().device.tones(); }
+int presents() { return session().device.presents(); }
+bool queueEmpty() { return session().device.queueEmpty(); }
 
 std::string text(int x, int y, int length) {
     std::string out;
@@ -138,5 +116,4 @@ std::string attrs(int y) {
 
 int attrAt(int x, int y) { return screen().cell(x, y).attr; }
 
-}  // namespace script
-}  // namespace zu
+}  // namespace zu::script

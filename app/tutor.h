@@ -1,0 +1,65 @@
+// The application object: what one run of the program shares (the console, the key table, the
+// pseudo-random generator, the game's clocks, the practice record) and the start-up sequence that
+// leads through the intro to the main menu. Each part goes by reference to whatever uses it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/record_file.h"
+#include "console/console.h"
+#include "console/random.h"
+#include "game/game_run.h"
+#include "keyboard/key_table.h"
+
+namespace zu {
+
+class KeyPressed {};
+
+// The data files of a run, as found from the command line.
+struct TutorFiles {
+    std::string sample;
+    std::string course;
+    std::string keyTemplate;
+    std::string record;
+};
+
+class Tutor {
+public:
+    Tutor(Console& console, TutorFiles files, std::int16_t displayMode);
+    Tutor(const Tutor&) = delete;
+    Tutor& operator=(const Tutor&) = delete;
+
+    void startUp();
+    void introDemo();
+    void mainMenu();
+
+    Console& console() { return console_; }
+    KeyTable& keyTable() { return keyTable_; }
+    Random& random() { return random_; }
+    GameRun& gameRun() { return gameRun_; }
+    const TutorFiles& files() const { return files_; }
+    std::int16_t displayMode() const { return displayMode_; }
+
+    // The record file's figures, as read at the start of the main menu and written at its end.
+    PracticeRecord& record() { return record_; }
+    // The seconds practised in this run, added to the record's total at Exit.
+    std::uint32_t& runPracticeSeconds() { return runPracticeSeconds_; }
+
+private:
+    Console& console_;
+    KeyTable keyTable_;
+    Random random_;
+    GameRun gameRun_;
+    TutorFiles files_;
+    std::int16_t displayMode_;
+    // The learner's practice as kept between runs.
+    PracticeRecord record_;
+    std::uint32_t runPracticeSeconds_ = 0;
+};
+
+// Background colour of a display mode: blue in the even modes, black in the odd ones.
+int backgroundFor(std::int16_t displayMode);
+bool gameEnabled(std::int16_t displayMode);
+
+}  // namespace zu

@@ -1,0 +1,82 @@
+// The falling-words game: one run() plays games until the player declines another. The loop is in
+// game.cpp, ground and fall step in game_ground.cpp, keys in game_keys.cpp, texts in game_status.cpp.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+
+#include "game/falling_word.h"
+#include "game/game_run.h"
+#include "game/list.h"
+#include "game/word_source.h"
+#include "practice/mode.h"
+#include "practice/stopwatch.h"
+
+namespace zu {
+
+inline constexpr int groundRows = 3;
+inline constexpr int groundColumns = 80;
+inline constexpr int groundTopRow = 23;  // screen row of ground row 0
+
+class Game final : public Mode {
+public:
+    // The console, the generator and what the run keeps between plays are the run's; the stream
+    // stays the caller's.
+    Game(Console& console, Random& random, GameRun& run, std::istream& gameText);
+    // Leaves a black screen with the cursor shown.
+    void run() override;
+    // The game's time is not practice time.
+    std::uint32_t elapsedSeconds() override { return 0; }
+
+private:
+    friend struct GameTestAccess;
+
+    static constexpr int gameOver = 0, noWordToStart = 1, playerLeft = 2;
+
+    void askDifficulty();
+    void resetGame();
+    int runGame();
+    void addPickedWord(std::uint32_t& added);
+    void waitForNextEvent();
+    bool spawnDue(std::int32_t period);
+    bool fallDue(std::int32_t period);
+    bool askNextGame();
+
+    void handleKey(int key);
+    void lockWord(int key);
+    void typeLocked(int key);
+    void scoreHit(std::int32_t points);
+    void shoot();
+    void speedUpSpawn();
+    void speedUpFall();
+    bool confirmExit();
+
+    void makeGround();
+    void fallStep();
+    void loseWord(std::int32_t penalty);
+
+    void showStatusLine();
+    void showSummary();
+    void showScore();
+    void showHits();
+    void showLost();
+    void showTime();
+
+    Console& console;
+    Random& random;
+    GameRun& gameRun;
+    std::int16_t difficulty = 3;
+    List<FallingWord> fallingWords;
+    WordSource wordSource;
+    std::int16_t ground[groundRows][groundColumns] = {};
+    Stopwatch clock;
+    std::int16_t locked = 0;
+    std::int32_t score = 0;
+    std::uint32_t hits = 0;
+    std::uint32_t lost = 0;
+    std::uint32_t maxWords = 0;
+    std::int16_t spawnPeriod = 0;
+    std::int16_t fallPeriod = 0;
+};
+
+}  // namespace zu
