@@ -5,12 +5,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/data_files.h"
+#include "app/keyboard_source.h"
+#include "app/layout_listing.h"
 #include "app/record_location.h"
 #include "app/replace_file.h"
 #include "app/tutor.h"
@@ -67,6 +71,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zu: %s is not available in this build\n", option->c_str());
         return 1;
     }
+    if (line.listLayouts) {
+        std::string failure;
+        std::optional<std::string> layouts = zu::systemLayoutList(std::getenv("XKB_CONFIG_ROOT"), failure);
+        if (!layouts) {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            return 1;
+        }
+        return printAndClose(*layouts);
+    }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fprintf(stderr, "zu: standard input and output must be a terminal\n");
         return 2;
@@ -80,7 +93,10 @@ int main(int argc, char** argv) {
     const std::string dataFolder = zu::installedDataFolder();
     const std::string sample = zu::dataFileName(line.sampleFileName, line.named(1), dataFolder);
     const std::string course = zu::dataFileName(line.courseFileName, line.named(2), dataFolder);
-    const std::string keyTemplate = zu::keyboardTemplateFile(line.keyboardName, line.named(3), dataFolder);
+    const zu::KeyboardSource keyboard =
+        line.named(3) ? zu::namedKeyboard(line.keyboardName, dataFolder)
+                      : zu::defaultKeyboard(dataFolder, std::getenv("XKB_DEFAULT_LAYOUT"),
+                                            std::getenv("XKB_DEFAULT_VARIANT"), "/etc/default/keyboard");
     const bool dataHere = zu::defaultFileHere(line.sampleFileName, line.named(1)) ||
                           zu::defaultFileHere(line.courseFileName, line.named(2)) ||
                           zu::defaultFileHere(line.keyboardName, line.named(3)) ||
@@ -93,7 +109,7 @@ int main(int argc, char** argv) {
     device.open();
     zu::Console console(device);
     if (!folderFailure.empty()) console.reportFailure(folderFailure);
-    zu::Tutor tutor(console, {sample, course, keyTemplate, record}, line.displayMode);
+    zu::Tutor tutor(console, {sample, course, keyboard, record}, line.displayMode);
     tutor.startUp();
     return console.restoreTerminal(0);
 }

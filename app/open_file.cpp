@@ -14,4 +14,13 @@ bool openRegularFile(std::ifstream& stream, const char* name) {
     return stream.is_open();
 }
 
+std::optional<std::string> readFileStart(const char* name, std::size_t limit) {
+    std::ifstream in;
+    if (!openRegularFile(in, name)) return std::nullopt;
+    std::string text(limit, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(in.gcount()));
+    return text;
+}
+
 }  // namespace zu

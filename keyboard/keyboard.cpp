@@ -3,6 +3,7 @@
 #include "keyboard/keyboard.h"
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "keyboard/kept_state.h"
 
 namespace zu {
@@ -10,8 +11,9 @@ namespace {
 constexpr int keySpacing = 5;  // columns from one key to the next
 constexpr int rowSpacing = 2;  // screen rows from one keyboard row to the next
 
-// Letters are shown on the keys in capitals, everything else as it is.
-int shownSymbol(int code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
+// Letters are shown on the keys in capitals, everything else as it is: a lit ü shows Ü, as its
+// one-symbol key does when drawn.
+int shownSymbol(int code) { return cp437Capital(code); }
 
 int indentOfRow(const KeyTable& table, int row) { return row >= 1 && row <= keyRows ? table.rowIndent[row] : 0; }
 }  // namespace

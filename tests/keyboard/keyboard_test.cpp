@@ -116,6 +116,19 @@ TEST_F(KeyboardTest, MoveHighlightToSpaceOnlyRemovesItAndRemembersTheKey) {
     expectKeysAsDrawn({{9, 16, lit}});
 }
 
+TEST_F(KeyboardTest, AccentedLetterShowsItsCapitalDrawnLitAndRestored) {
+    loadTemplate(keyTable, "0 0 0 0  1  129 154 9  4 4  0  0  0");
+    Keyboard keys(console, keyTable, 2, 10);
+    keys.drawKeys();
+    EXPECT_EQ(script::row(12), rowOf({{7, "\x9a"}}));
+    keys.lightKey(129);
+    EXPECT_EQ(script::row(12), rowOf({{7, "\x9a"}}));
+    EXPECT_EQ(script::attrs(12), attrsOf(blueOnGrey, {{7, lit}}));
+    keys.restoreKey(129);
+    EXPECT_EQ(script::row(12), rowOf({{7, "\x9a"}}));
+    EXPECT_EQ(script::attrs(12), attrsOf(blueOnGrey, {{7, 0x14}}));
+}
+
 TEST_F(KeyboardTest, CharacterWithoutAKeyLeavesTheLitKeyLit) {
     Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
