@@ -25,10 +25,7 @@ LineResult LinePractice::typeLine() {
     if (text.size() > longestLine) text.resize(longestLine);
     words = countWords(text);
     clock.reset();
-    TypingEnd typed = typeKeys(console, text, clock, [this](std::int16_t expected) {
-        hands.lightFingerFor(expected);
-        board.moveHighlight(expected);
-    });
+    TypingEnd typed = typeKeys(console, text, clock, [this](const NextKey& next) { guide(next); });
     if (clock.started()) lineSeconds = clock.stop();
     typedKeys = std::uint32_t(text.size());
     if (typed.lastKey != keyEsc) wrongKeys = typed.wrong;
@@ -37,6 +34,11 @@ LineResult LinePractice::typeLine() {
     if (typed.lastKey == keyEnter) return LineResult::enter;
     return LineResult::overrun;
 }
+void LinePractice::guide(const NextKey& next) {
+    hands.lightFingerFor(next.expected);
+    board.moveHighlight(next.expected);
+}
+
 void LinePractice::showLine() {
     clearToRowEnd(console, lineX, lineY);
     console.moveTo(lineX, lineY);
