@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <linux/kd.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -21,36 +22,72 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "console/screen_model.h"
 #include "console/terminal/terminal_strings.h"
-#include "console/terminal/tone.h"
+#ifdef ZU_HAVE_ALSA
+#include "console/terminal/alsa_tone.h"
+#endif
 
 namespace zu::terminal {
 namespace {
 
-// What the signal handlers may touch: flags the device looks at where it blocks, and whether the
-// terminal is held, for the crash handler.
+// What the signal handlers may touch: flags the device looks at where it blocks, and for the crash
+// handler, which may call nothing but async-signal-safe functions, whether the terminal is held and
+// how to give it back, made ready when it was taken.
 volatile std::sig_atomic_t pendingSignal = 0;
 volatile std::sig_atomic_t resized = 0;
 volatile std::sig_atomic_t terminalHeld = 0;
-// The pen the frames leave set and the cursor they may have hidden, given back before curses
-// restores the rest; made before the handlers are installed, as a handler may only write it.
-std::string crashReset;
+char crashReset[512];
+std::size_t crashResetLength = 0;
+termios crashModes{};
 
 void onSignal(int sig) { pendingSignal = sig; }
 void onResize(int) { resized = 1; }
 
 void onCrash(int sig) {
     if (terminalHeld) {
-        ssize_t written = write(STDOUT_FILENO, crashReset.data(), crashReset.size());
-        (void)written;
-        endwin();
+        for (std::size_t done = 0; done < crashResetLength;) {
+            ssize_t count = write(STDOUT_FILENO, crashReset + done, crashResetLength - done);
+            if (count <= 0) break;
+            done += std::size_t(count);
+        }
+        tcsetattr(STDIN_FILENO, TCSANOW, &crashModes);
     }
     std::signal(sig, SIG_DFL);
     std::raise(sig);
+}
+
+int appendToCrashReset(int c) {
+    if (crashResetLength < sizeof crashReset) crashReset[crashResetLength++] = char(c);
+    return c;
+}
+
+// The attributes reset, the cursor shown and the normal screen back, as the terminal's description
+// spells them (padding included), and the terminal's modes as they were before the device took it.
+void prepareCrashReset() {
+    crashResetLength = 0;
+    for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
+        const char* sequence = tigetstr(capability);
+        if (sequence && sequence != reinterpret_cast<const char*>(-1)) tputs(sequence, 1, appendToCrashReset);
+    }
+    tcgetattr(STDIN_FILENO, &crashModes);
+}
+
+// The sound card through ALSA's default PCM where zu was built with ALSA.
+std::unique_ptr<ToneCard> soundCard() {
+#ifdef ZU_HAVE_ALSA
+    return std::make_unique<AlsaTone>();
+#else
+    return nullptr;
+#endif
+}
+
+bool isVirtualConsole() {
+    char type = 0;
+    return ioctl(STDOUT_FILENO, KDGKBTYPE, &type) == 0;
 }
 
 std::int64_t monotonicNs() {
@@ -153,6 +190,8 @@ void writeOut(const std::string& bytes) {
 
 }  // namespace
 
+TerminalDevice::TerminalDevice() : speaker(soundCard()) {}
+
 // Sixteen colours where the terminal has them and room for the 128 colour pairs of the PC's colours.
 void TerminalDevice::setUpColours() {
     if (!has_colors() || start_color() == ERR)
@@ -218,24 +257,38 @@ void TerminalDevice::handleSignals() {
     if (resized) handleResize();
 }
 
-// Waits for input or a signal; false when the time ran out.
-bool TerminalDevice::pollInput(int timeoutMs) {
+TerminalDevice::Poll TerminalDevice::pollInput(int timeoutMs) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     timespec limit{timeoutMs / 1000, long(timeoutMs % 1000) * 1000000L};
     int ready = ppoll(&fd, 1, timeoutMs < 0 ? nullptr : &limit, &runMask);
     if (ready < 0) {
-        if (errno == EINTR) handleSignals();
-        return false;
+        if (errno != EINTR) return Poll::timeout;
+        handleSignals();
+        return Poll::interrupted;
     }
-    if (ready == 0) return false;
+    if (ready == 0) return Poll::timeout;
     if (fd.revents & (POLLIN | POLLHUP | POLLERR)) {
         std::uint8_t bytes[256];
         ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
         if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) lost(1);
         if (count > 0) decoder.feed(bytes, std::size_t(count));
-        return count > 0;
+        return count > 0 ? Poll::input : Poll::timeout;
     }
-    return false;
+    return Poll::timeout;
+}
+
+// A signal in the wait (a resize, most often) is handled and the wait starts again, so the key's
+// parts are not taken as keys of their own: the redraw after a resize may take much of a short wait.
+bool TerminalDevice::awaitRestOfKey() {
+    const int waitMs = restWaitMs(decoder, escapeDelay);
+    std::uint32_t start = monotonicMs();
+    for (;;) {
+        std::uint32_t spent = monotonicMs() - start;
+        if (spent >= std::uint32_t(waitMs)) return false;
+        Poll result = pollInput(waitMs - int(spent));
+        if (result != Poll::interrupted) return result == Poll::input;
+        start = monotonicMs();
+    }
 }
 
 void TerminalDevice::decodeAvailable(bool complete) {
@@ -250,6 +303,7 @@ void TerminalDevice::open() {
         std::fprintf(stderr, "zu: unknown terminal type '%s'\n", name ? name : "");
         std::exit(2);
     }
+    prepareCrashReset();
     term = newterm(nullptr, stdout, stdin);
     if (!term) {
         std::fprintf(stderr, "zu: can not use this terminal\n");
@@ -268,13 +322,11 @@ void TerminalDevice::open() {
     scrollok(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     setUpColours();
-    TerminalStrings strings = terminalStrings(depth);
-    crashReset = strings.resetAttributes + strings.showCursor;
-    writer.emplace(std::move(strings), depth);
+    writer.emplace(terminalStrings(depth), depth);
     writer->resize(LINES, COLS);
     escapeDelay = escapeDelayMs(std::getenv("ESCDELAY"));
     installSignals();
-    openTone();
+    speaker.open(isVirtualConsole());
     tooSmall = LINES < screenRows || COLS < screenColumns;
     // curses' first refresh sets the terminal up (the alternate screen, cleared); the frames follow.
     werase(stdscr);
@@ -285,7 +337,7 @@ void TerminalDevice::open() {
 void TerminalDevice::close() {
     if (!active) return;
     active = false;
-    closeTone();
+    speaker.close();
     frameBytes.clear();
     writer->leave(frameBytes);
     writeOut(frameBytes);
@@ -312,7 +364,7 @@ bool TerminalDevice::waitForKey(int timeoutMs) {
         if (!keys.empty()) return true;
         if (decoder.hasBytes()) {
             // The start of a key whose rest has not come yet: give it a moment, then take it as is.
-            if (!pollInput(restWaitMs(decoder, escapeDelay))) decodeAvailable(true);
+            if (!awaitRestOfKey()) decodeAvailable(true);
             continue;
         }
         int left = -1;
@@ -320,7 +372,8 @@ bool TerminalDevice::waitForKey(int timeoutMs) {
             std::uint32_t spent = monotonicMs() - start;
             left = spent >= std::uint32_t(timeoutMs) ? 0 : int(std::uint32_t(timeoutMs) - spent);
         }
-        if (!pollInput(left) && left >= 0 && monotonicMs() - start >= std::uint32_t(timeoutMs)) return false;
+        if (pollInput(left) != Poll::input && left >= 0 && monotonicMs() - start >= std::uint32_t(timeoutMs))
+            return false;
     }
 }
 
@@ -338,9 +391,9 @@ std::uint32_t TerminalDevice::clockMs() { return monotonicMs(); }
 // device makes room and plays on from its buffer after the wait, never lengthening it.
 void TerminalDevice::waitMs(int ms) {
     std::int64_t end = monotonicNs() + std::int64_t(ms) * 1000000;
-    queueTone(ms);
+    speaker.queue(ms);
     for (;;) {
-        int feedAgain = feedTone();
+        int feedAgain = speaker.feed();
         std::int64_t left = end - monotonicNs();
         if (left <= 0) return;
         if (feedAgain >= 0) left = std::min(left, std::int64_t(feedAgain) * 1000000);
@@ -349,7 +402,7 @@ void TerminalDevice::waitMs(int ms) {
     }
 }
 
-void TerminalDevice::toneOn(int hz) { startTone(hz); }
-void TerminalDevice::toneOff() { stopTone(); }
+void TerminalDevice::toneOn(int hz) { speaker.start(hz); }
+void TerminalDevice::toneOff() { speaker.stop(); }
 
 }  // namespace zu::terminal

@@ -15,6 +15,7 @@
 #include "console/terminal/escape_wait.h"
 #include "console/terminal/frame_writer.h"
 #include "console/terminal/terminal_colours.h"
+#include "console/terminal/tone.h"
 
 struct screen;  // ncurses' SCREEN, kept out of every file but the device's own
 
@@ -22,7 +23,7 @@ namespace zu::terminal {
 
 class TerminalDevice final : public Device {
 public:
-    TerminalDevice() = default;
+    TerminalDevice();
     ~TerminalDevice() override { close(); }
 
     // Takes the terminal on standard input and output; an unusable terminal ends the program with
@@ -44,7 +45,11 @@ private:
     void showTooSmallNotice();
     void handleResize();
     void handleSignals();
-    bool pollInput(int timeoutMs);
+    enum class Poll { input, timeout, interrupted };
+    // Waits up to timeoutMs (-1: for ever) for input, which it feeds to the decoder, or a signal.
+    Poll pollInput(int timeoutMs);
+    // Waits for the rest of a key begun; false when its time ran out first.
+    bool awaitRestOfKey();
     void decodeAvailable(bool complete);
 
     bool active = false;
@@ -60,6 +65,7 @@ private:
     std::uint64_t presentedGeneration = ~std::uint64_t(0);
     bool tooSmall = false;
     int escapeDelay = defaultEscapeDelayMs;
+    Tone speaker;
 };
 
 }  // namespace zu::terminal
