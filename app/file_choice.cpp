@@ -9,7 +9,9 @@
 namespace zu {
 namespace {
 constexpr int textColumn = 10;
-constexpr int colourText = 10, colourField = 15, colourFailure = 14;
+constexpr PcColour colourText = PcColour::lightGreen;
+constexpr PcColour colourField = PcColour::white;
+constexpr PcColour colourFailure = PcColour::yellow;
 
 struct PlacedText {
     int row;

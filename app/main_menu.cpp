@@ -34,7 +34,7 @@ constexpr const char* noSampleForSentences = "Sorry, can not find the sample fil
 constexpr const char* noSampleForText = "Sorry, can not find sample file, please select file.";
 
 void showYellowMessage(Console& console, int x, int y, const char* text) {
-    console.setColour(14);
+    console.setColour(PcColour::yellow);
     console.moveTo(x, y);
     console.writeString(text);
 }
@@ -187,7 +187,7 @@ void MenuSession::run() {
     console.clearScreen();
     tutor.record() = readRecord(tutor.files().record.c_str());
     console.clearScreen();
-    console.setColour(14);
+    console.setColour(PcColour::yellow);
     console.moveTo(10, 10);
     showTotalTime(console, tutor.record().totalPracticeSeconds);
     getKey(console);
@@ -226,7 +226,7 @@ void MenuSession::leave() {
     courseMode.reset();
     gameMode.reset();
     console.clearScreen();
-    console.setColour(14);
+    console.setColour(PcColour::yellow);
     console.moveTo(15, 10);
     showRunTime(console, tutor.runPracticeSeconds());
     getKey(console);

@@ -9,7 +9,7 @@ namespace zu {
 namespace {
 constexpr int cornerTopLeft = 201, cornerTopRight = 187, cornerBottomLeft = 200, cornerBottomRight = 188;
 constexpr int lineHorizontal = 205, lineVertical = 186;
-constexpr std::uint8_t wrongKeyAttr = 112;
+constexpr std::uint8_t wrongKeyAttr = attributeOf(PcColour::black, PcColour::lightGrey);
 
 void horizontalEdge(Console& console, int x1, int x2, int y, int left, int right) {
     console.moveTo(x1, y);
@@ -66,7 +66,7 @@ std::int16_t echoTypedKey(Console& console, int key, int expected) {
         echoWrongKey(console, key);
         return 0;
     }
-    console.setColour(15);
+    console.setColour(PcColour::white);
     console.writeChar(key);
     return 1;
 }

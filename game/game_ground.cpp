@@ -10,7 +10,7 @@ namespace zu {
 namespace {
 
 constexpr int blockChar = 219;
-constexpr int blockColour = 6;
+constexpr PcColour blockColour = PcColour::brown;
 constexpr int blockChance = 40;
 constexpr int lastTurn = 3;
 // Points lost per letter of a word that crashes on ground row 0, 1 or 2, and that falls through.

@@ -9,7 +9,7 @@
 namespace zu {
 namespace {
 
-constexpr int shotColour = 12, exitColour = 14;
+constexpr PcColour shotColour = PcColour::lightRed, exitColour = PcColour::yellow;
 constexpr int arrowChar = 24;
 constexpr int arrowStepMs = 20, blastMs = 70;
 constexpr int arrowFromRow = 24;
