@@ -61,27 +61,20 @@ void echoWrongKey(Console& console, int ch) {
     console.setAttribute(saved);
 }
 
-std::int16_t echoTypedKey(Console& console, int key, int expected) {
+bool echoTypedKey(Console& console, int key, int expected) {
     if (key != expected) {
         echoWrongKey(console, key);
-        return 0;
+        return false;
     }
     console.setColour(PcColour::white);
     console.writeChar(key);
-    return 1;
+    return true;
 }
 
 void eraseLastCell(Console& console) {
     console.writeChar(8);
     console.writeChar(' ');
     console.writeChar(8);
-}
-
-char* copyString(char* dst, const char* src) {
-    char* out = dst;
-    while ((*out++ = *src++) != '\0') {
-    }
-    return dst;
 }
 
 }  // namespace zu

@@ -99,7 +99,7 @@ void Game::resetGame() {
     score = startScore;
     hits = 0;
     lost = 0;
-    locked = 0;
+    locked = false;
     spawnPeriod = std::int16_t(3500 - 250 * difficulty);
     fallPeriod = std::int16_t(550 - 40 * difficulty);
     maxWords = std::uint32_t(30 * difficulty + 20);
