@@ -264,6 +264,12 @@ void TerminalDevice::handleResize() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resizeterm(size.ws_row, size.ws_col);
     tooSmall = LINES < screenRows || COLS < screenColumns;
+    // ncurses set the scrolling region to the rows it knew at the start; frames go around ncurses,
+    // so the region is set to the whole window here, or a line feed on an old last row would scroll.
+    if (const char* region = tigetstr("csr"); offered(region)) {
+        frameBytes = withoutPadding(tiparm(region, 0, LINES - 1));
+        writeOut(frameBytes);
+    }
     writer->resize(LINES, COLS);
     presentedGeneration = ~std::uint64_t(0);
     werase(stdscr);
