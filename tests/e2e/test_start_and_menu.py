@@ -106,10 +106,11 @@ class StartAndMenu(e2e.ZuTestCase):
         self.assertEqual((cell.fg & 7, cell.bg, cell.bold or cell.fg == 14, cell.blink), (6, 1, True, True))
 
     def test_unknown_or_missing_term_is_refused(self):
-        for term in ("no-such-terminal", None):
+        for term, line in (("no-such-terminal", "zu: unknown terminal type 'no-such-terminal'"),
+                           (None, "zu: TERM is not set")):
             s = self.session(FILES, term=term)
             self.assertEqual(s.status(), 2, term)
-            self.assertTrue(s.wait_for("zu: unknown terminal type"), term)
+            self.assertTrue(s.wait_for(line), term)
 
     def test_termination_and_hangup_restore_the_terminal_and_save_the_record(self):
         for how, status in (("TERM", 143), ("HUP", 129)):
