@@ -1,6 +1,9 @@
 // Start-up: background and invitation, the intro, one key, the main menu, a black screen.
 #include "app/tutor.h"
 
+#include <chrono>
+#include <filesystem>
+
 #include "console/input.h"
 
 namespace zu {
@@ -8,8 +11,28 @@ namespace zu {
 int backgroundFor(std::int16_t displayMode) { return displayMode % 2 == 0 ? 1 : 0; }
 bool gameEnabled(std::int16_t displayMode) { return displayMode / 10 == 0; }
 
-Tutor::Tutor(Console& console, TutorFiles files, std::int16_t displayMode)
-    : console_(console), gameRun_(console), files_(std::move(files)), displayMode_(displayMode) {}
+namespace {
+
+// The keyboard as the history names it: the template's own name without its folder and ending.
+std::string layoutOf(const std::string& keyTemplate) {
+    std::filesystem::path name = std::filesystem::path(keyTemplate).filename();
+    return name.extension() == ".key" ? name.stem().string() : name.string();
+}
+
+std::int64_t wallMsNow() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Tutor::Tutor(Console& console, TutorFiles files, std::int16_t displayMode, history::History history)
+    : console_(console),
+      gameRun_(console),
+      files_(std::move(files)),
+      displayMode_(displayMode),
+      history_(std::move(history)),
+      practiceLog_(history_, layoutOf(files_.keyTemplate), wallMsNow() - std::int64_t(console.clockMs())) {}
 
 void Tutor::startUp() {
     Console& console = console_;
