@@ -1,31 +1,55 @@
-// The command line: up to five positional arguments (sample file, course file, keyboard template,
-// record file, display mode word), checked before the screen is touched.
+// The command line: GNU-style options, then up to five positional arguments (sample file, course
+// file, keyboard, record file, display mode word), all checked before the screen is touched.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zu {
 
-inline constexpr std::size_t maxNameLength = 63;
-inline constexpr std::size_t maxModeWordLength = 15;
+enum class Guidance { always, fade, never };
+enum class Palette { pc, terminal };
 
 struct CommandLine {
     enum class Action { run, help, version, refuse };
     Action action = Action::run;
+
     std::string sampleFileName = "zu.txt";
     std::string courseFileName = "zucourse.txt";
-    std::string keyTemplateFileName = "uk.key";
+    std::string keyboardName = "uk.key";
     std::string recordFileName = "zu.rec";
-    int namesGiven = 0;  // how many of the four names the command line gave, counted from the first
     std::int16_t displayMode = 0;
-    std::string message;  // why the line was refused
 
-    // Whether the name at `position` (1 sample, 2 course, 3 keyboard template, 4 record) was typed.
-    bool named(int position) const { return namesGiven >= position; }
+    std::optional<std::string> historyFile;
+    bool noHistory = false;
+    bool stats = false;
+    bool json = false;
+    bool drill = false;
+    std::optional<int> targetKeysPerMinute;
+    std::optional<Guidance> guidance;
+    bool listLayouts = false;
+    std::optional<Palette> palette;
+    bool noBlink = false;
+
+    // Our own reason for a refusal; getopt writes its own to standard error itself.
+    std::string message;
+
+    // Whether the name at `position` (1 sample, 2 course, 3 keyboard, 4 record) was given, by its
+    // place or by its option.
+    bool named(int position) const { return given[std::size_t(position - 1)]; }
+    std::array<bool, 4> given{};
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);
-const char* usageText();
+
+// The long name of the first option on the line whose feature this build does not have, or
+// nothing.
+std::optional<std::string> unavailableOption(const CommandLine& line);
+
+std::string helpText();
+
+inline constexpr const char* tryHelpLine = "Try 'zu --help' for more information.";
 
 }  // namespace zu

@@ -8,29 +8,50 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/command_line.h"
 #include "app/version.h"
 
 namespace zu {
 namespace {
 
-// The record file is the learner's own and is deliberately absent: it always stays where zu runs.
+// The record file is the learner's own and is deliberately absent (app/record_location).
 constexpr std::array<std::string_view, 4> bundledNames{"zu.txt", "zucourse.txt", "uk.key", "zugame.txt"};
+constexpr std::string_view templateSuffix = ".key";
 
 bool exists(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
 }
 
+bool isBundled(const std::string& name) {
+    return std::find(bundledNames.begin(), bundledNames.end(), name) != bundledNames.end();
+}
+
 }  // namespace
 
 std::string dataFileName(const std::string& name, bool namedOnCommandLine, const std::string& dataFolder) {
-    if (namedOnCommandLine || dataFolder.empty()) return name;
-    if (std::find(bundledNames.begin(), bundledNames.end(), name) == bundledNames.end()) return name;
-    if (exists(name)) return name;
+    if (namedOnCommandLine || dataFolder.empty() || !isBundled(name) || exists(name)) return name;
     std::string installed = (std::filesystem::path(dataFolder) / name).string();
-    if (installed.size() > maxNameLength || !exists(installed)) return name;
-    return installed;
+    return exists(installed) ? installed : name;
+}
+
+bool defaultFileHere(const std::string& name, bool namedOnCommandLine) {
+    return !namedOnCommandLine && isBundled(name) && exists(name);
+}
+
+bool isTemplateFileName(const std::string& keyboard) {
+    return keyboard.find('/') != std::string::npos || keyboard.ends_with(templateSuffix);
+}
+
+std::string keyboardTemplateFile(const std::string& keyboard, bool namedOnCommandLine, const std::string& dataFolder) {
+    if (isTemplateFileName(keyboard)) return dataFileName(keyboard, namedOnCommandLine, dataFolder);
+    if (keyboard.empty()) return keyboard;
+    std::string file = keyboard + std::string(templateSuffix);
+    if (exists(file)) return file;
+    if (!dataFolder.empty()) {
+        std::string installed = (std::filesystem::path(dataFolder) / file).string();
+        if (exists(installed)) return installed;
+    }
+    return keyboard;
 }
 
 std::string installedDataFolder() {

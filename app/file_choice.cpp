@@ -2,7 +2,6 @@
 // objects happens in chooseSampleFile, beside SentencePractice.
 #include "app/file_choice.h"
 
-#include "app/open_file.h"
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
@@ -25,38 +24,37 @@ constexpr PlacedText explanation[] = {
 };
 }  // namespace
 
-SampleChange chooseSampleName(Console& console, char (&activeSampleName)[sampleNameSize], std::ifstream& stream,
-                              bool& sampleOpen) {
+SampleChange chooseSampleName(Console& console, std::string& activeSampleName, TextFile& stream, bool& sampleOpen) {
     console.clearScreen();
     console.setColour(colourText);
     for (const PlacedText& line : explanation) console.writeAt(textColumn, line.row, line.text);
     console.setColour(colourField);
     drawBox(console, 9, 16, 70, 18);
     console.moveTo(10, 17);
-    char name[sampleNameSize];
+    char name[maxSampleNameLength + 1];
     inputLine(console, name, maxSampleNameLength);
     if (name[0] == '\0') return SampleChange::none;
 
     if (sampleOpen) {
-        if (openRegularFile(stream, name)) {
-            copyString(activeSampleName, name);
+        if (stream.open(name)) {
+            activeSampleName = name;
             return SampleChange::reopened;
         }
         console.moveTo(10, 20);
         console.setColour(colourFailure);
         console.writeString("Sorry, can open this file.");
         getKey(console);
-        openRegularFile(stream, activeSampleName);
+        stream.open(activeSampleName.c_str());
         return SampleChange::none;
     }
-    if (!openRegularFile(stream, name)) {
+    if (!stream.open(name)) {
         console.setColour(colourFailure);
         console.writeAt(10, 18, "Sorry, can open this file.");
         console.writeAt(10, 19, "You have to declare a proper file to do sentence pratice.");
         getKey(console);
         return SampleChange::none;
     }
-    copyString(activeSampleName, name);
+    activeSampleName = name;
     sampleOpen = true;
     return SampleChange::firstOpened;
 }

@@ -2,9 +2,10 @@
 // stream is reopened on it, and the two practice objects that read it follow.
 #pragma once
 
-#include <fstream>
 #include <memory>
+#include <string>
 
+#include "app/text_file.h"
 #include "practice/text_practice.h"
 
 namespace zu {
@@ -13,14 +14,14 @@ class Console;
 class SentencePractice;
 class Tutor;
 
-inline constexpr int sampleNameSize = 64;
+// The name field on the screen holds this many characters.
 inline constexpr int maxSampleNameLength = 58;
 
 // The main menu's sample state. SentencePractice is only declared here: whatever builds, rebinds
 // or destroys the objects includes its header.
 struct SampleFiles {
-    char activeSampleName[sampleNameSize];
-    std::ifstream stream;  // opened std::ios::binary by the menu
+    std::string activeSampleName;
+    TextFile stream;
     bool sampleOpen = false;
     std::unique_ptr<SentencePractice> sentence;
     std::unique_ptr<TextPractice> text;
@@ -31,8 +32,7 @@ enum class SampleChange { none, reopened, firstOpened };
 
 // The dialogue: the name field, the opening, both failure messages and the fall-back to the file
 // in use. The practice objects are left to the caller.
-SampleChange chooseSampleName(Console& console, char (&activeSampleName)[sampleNameSize], std::ifstream& stream,
-                              bool& sampleOpen);
+SampleChange chooseSampleName(Console& console, std::string& activeSampleName, TextFile& stream, bool& sampleOpen);
 
 // The whole File item: the dialogue, then both practice objects rebound to the new file, or
 // created on the first file that opens.

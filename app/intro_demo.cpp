@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/data_files.h"
 #include "app/open_file.h"
 #include "app/tutor.h"
 #include "console/console.h"
@@ -37,7 +38,9 @@ void stopOnKey(Console& console) {
 void Tutor::introDemo() {
     Console& console = console_;
     std::ifstream templateFile;
-    if (!openRegularFile(templateFile, files_.keyTemplate.c_str())) cannotOpen(console, files_.keyTemplate);
+    // A keyboard name that no bundled template answered to is not a file to try.
+    if (!isTemplateFileName(files_.keyTemplate) || !openRegularFile(templateFile, files_.keyTemplate.c_str()))
+        cannotOpen(console, files_.keyTemplate);
     keyTable_.read(templateFile);
     templateFile.close();
 

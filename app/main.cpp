@@ -1,30 +1,71 @@
-// Program entry: the command line, the data files found, break keys made harmless, the one
-// Tutor and its start-up.
+// Program entry: the command line, the data files and the record found, break keys made harmless,
+// the one Tutor and its start-up, and failures told once the terminal is restored.
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/data_files.h"
+#include "app/record_location.h"
+#include "app/replace_file.h"
 #include "app/tutor.h"
 #include "app/version.h"
 #include "console/console.h"
 #include "console/terminal/terminal_device.h"
 
 namespace {
+
 // Ctrl-Break and Ctrl-C: the run goes on.
 void ignoreBreak(int) {}
+
+// The help and the version: 0, or 1 and a line on standard error when standard output could not
+// take them (a full disk, a closed file), as GNU programs end.
+int printAndClose(const std::string& text) {
+    bool written = std::fputs(text.c_str(), stdout) >= 0;
+    written = std::fflush(stdout) == 0 && written;
+    int error = errno;
+    if (std::fclose(stdout) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written) return 0;
+    std::fprintf(stderr, "zu: write error: %s\n", std::strerror(error));
+    return 1;
+}
+
+// The record file, its folder made when it is the state folder; `failure` says why that could not
+// be made.
+std::string recordFileFor(const zu::CommandLine& line, bool dataHere, std::string& failure) {
+    if (line.named(4)) return line.recordFileName;
+    std::string record = zu::defaultRecordFile(dataHere);
+    std::size_t slash = record.rfind('/');
+    if (slash != std::string::npos)
+        if (int error = zu::makeFolders(record.substr(0, slash)))
+            failure = "zu: cannot make the folder " + record.substr(0, slash) + ": " + std::strerror(error);
+    return record;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     zu::CommandLine line = zu::parseCommandLine(argc, argv);
     switch (line.action) {
-        case zu::CommandLine::Action::help: std::fputs(zu::usageText(), stdout); return 0;
-        case zu::CommandLine::Action::version: std::printf("zu %s\n", zu::version); return 0;
-        case zu::CommandLine::Action::refuse: std::fprintf(stderr, "%s\n", line.message.c_str()); return 2;
+        case zu::CommandLine::Action::help: return printAndClose(zu::helpText());
+        case zu::CommandLine::Action::version: return printAndClose(std::string("zu ") + zu::version + "\n");
+        case zu::CommandLine::Action::refuse:
+            if (!line.message.empty()) std::fprintf(stderr, "%s\n", line.message.c_str());
+            std::fprintf(stderr, "%s\n", zu::tryHelpLine);
+            return 2;
         case zu::CommandLine::Action::run: break;
+    }
+    if (std::optional<std::string> option = zu::unavailableOption(line)) {
+        std::fprintf(stderr, "zu: %s is not available in this build\n", option->c_str());
+        return 1;
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fprintf(stderr, "zu: standard input and output must be a terminal\n");
@@ -32,15 +73,27 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, ignoreBreak);
     std::signal(SIGQUIT, ignoreBreak);
+    // Past a file-size limit a write then fails with EFBIG, which the record writer reports,
+    // instead of the signal ending zu with the terminal left raw.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     const std::string dataFolder = zu::installedDataFolder();
     const std::string sample = zu::dataFileName(line.sampleFileName, line.named(1), dataFolder);
     const std::string course = zu::dataFileName(line.courseFileName, line.named(2), dataFolder);
-    const std::string keyTemplate = zu::dataFileName(line.keyTemplateFileName, line.named(3), dataFolder);
+    const std::string keyTemplate = zu::keyboardTemplateFile(line.keyboardName, line.named(3), dataFolder);
+    const bool dataHere = zu::defaultFileHere(line.sampleFileName, line.named(1)) ||
+                          zu::defaultFileHere(line.courseFileName, line.named(2)) ||
+                          zu::defaultFileHere(line.keyboardName, line.named(3)) ||
+                          zu::defaultFileHere("zugame.txt", false);
+    std::string folderFailure;
+    const std::string record = recordFileFor(line, dataHere, folderFailure);
+    zu::removeStaleTemporaries(record, std::time(nullptr));
+
     zu::terminal::TerminalDevice device;
     device.open();
     zu::Console console(device);
-    zu::Tutor tutor(console, {sample, course, keyTemplate, line.recordFileName}, line.displayMode);
+    if (!folderFailure.empty()) console.reportFailure(folderFailure);
+    zu::Tutor tutor(console, {sample, course, keyTemplate, record}, line.displayMode);
     tutor.startUp();
-    device.close();
-    return 0;
+    return console.restoreTerminal(0);
 }

@@ -1,9 +1,10 @@
 // The main menu: data files opened, one object per practice mode, the menu loop with its table of
 // keys and what they lead to, and Exit with the record and the run-time report. While it runs, a
 // lost terminal saves the record as Exit would.
-#include <fstream>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,8 +12,8 @@
 #include "app/file_choice.h"
 #include "app/help_screen.h"
 #include "app/menu_screen.h"
-#include "app/open_file.h"
 #include "app/record_file.h"
+#include "app/text_file.h"
 #include "app/time_report.h"
 #include "app/tutor.h"
 #include "console/console.h"
@@ -67,8 +68,8 @@ private:
     Tutor& tutor;
     Console& console;
     SampleFiles samples;
-    std::ifstream course;
-    std::ifstream game;
+    TextFile course;
+    TextFile game;
     std::unique_ptr<LetterPractice> letter;
     std::unique_ptr<CoursePractice> courseMode;
     std::unique_ptr<Game> gameMode;
@@ -91,8 +92,8 @@ MenuSession::MenuSession(Tutor& tutor)
       } {}
 
 bool MenuSession::openFiles() {
-    copyString(samples.activeSampleName, tutor.files().sample.c_str());
-    if (openRegularFile(samples.stream, samples.activeSampleName)) {
+    samples.activeSampleName = tutor.files().sample;
+    if (samples.stream.open(samples.activeSampleName.c_str())) {
         samples.sampleOpen = true;
     } else {
         console.moveTo(10, 10);
@@ -101,7 +102,7 @@ bool MenuSession::openFiles() {
         console.writeString(" text can not open.");
         getKey(console);
     }
-    if (!openRegularFile(course, tutor.files().course.c_str())) {
+    if (!course.open(tutor.files().course.c_str())) {
         console.moveTo(10, 10);
         console.writeString("Error: ");
         console.writeString(tutor.files().course);
@@ -109,7 +110,7 @@ bool MenuSession::openFiles() {
         getKey(console);
         return false;
     }
-    if (!openRegularFile(game, gameTextFileName().c_str())) {
+    if (!game.open(gameTextFileName().c_str())) {
         console.moveTo(10, 10);
         console.writeString("Error: game text can not open.");
         getKey(console);
@@ -173,7 +174,10 @@ void MenuSession::saveRecord(bool interactive) {
     PracticeRecord& record = tutor.record();
     record.totalPracticeSeconds += tutor.runPracticeSeconds();
     if (courseMode) record.courseLine = courseMode->currentLine();
-    if (!writeRecord(tutor.files().record.c_str(), record) && interactive) {
+    RecordWritten written = writeRecord(tutor.files().record.c_str(), record);
+    if (written) return;
+    console.reportFailure("zu: cannot write the record " + tutor.files().record + ": " + std::strerror(written.error));
+    if (interactive) {
         console.moveTo(1, 1);
         console.writeString("Error: can not write record file.");
         getKey(console);

@@ -1,5 +1,5 @@
-// Reading streams through the file a block at a time; writing goes to a temporary file in the
-// same folder, synced, then renamed over the record with the old permission bits.
+// Reading streams through the file a block at a time; writing replaces the file whole
+// (app/replace_file).
 #include "app/record_file.h"
 
 #include <fcntl.h>
@@ -8,10 +8,11 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
+
+#include "app/replace_file.h"
 
 namespace zu {
 namespace {
@@ -88,23 +89,6 @@ struct FieldReader {
     }
 };
 
-std::string folderOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t count = ::write(fd, text.data() + done, text.size() - done);
-        if (count <= 0) return false;
-        done += std::size_t(count);
-    }
-    return true;
-}
-
 }  // namespace
 
 PracticeRecord readRecord(const char* fileName) {
@@ -121,38 +105,8 @@ PracticeRecord readRecord(const char* fileName) {
     return record;
 }
 
-bool writeRecord(const char* fileName, const PracticeRecord& record) {
-    std::string path = fileName;
-    mode_t permissions = 0666 & ~[] {
-        mode_t mask = umask(0);
-        umask(mask);
-        return mask;
-    }();
-    struct stat old {};
-    if (::stat(fileName, &old) == 0) {
-        // A record without any write bit is read-only for everyone, root included.
-        if (!S_ISREG(old.st_mode) || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-        permissions = old.st_mode & 07777;
-    }
-    struct stat folder {};
-    if (::stat(folderOf(path).c_str(), &folder) != 0 || (folder.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return false;
-    std::string temporary = folderOf(path) + "/.zu-record-XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    std::string line = std::to_string(record.courseLine) + " " + std::to_string(record.totalPracticeSeconds) + "\n";
-    bool written = fchmod(fd, permissions) == 0 && writeAll(fd, line) && fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), fileName) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    int folderFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        fsync(folderFd);
-        ::close(folderFd);
-    }
-    return true;
+RecordWritten writeRecord(const char* fileName, const PracticeRecord& record) {
+    return {replaceFile(fileName, std::to_string(record.courseLine) + " " + std::to_string(record.totalPracticeSeconds) + "\n")};
 }
 
 }  // namespace zu

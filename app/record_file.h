@@ -13,7 +13,11 @@ struct PracticeRecord {
 
 // A missing file or an unreadable field gives the defaults for that field and every later one.
 PracticeRecord readRecord(const char* fileName);
-// False when the record may not be written; the old file then keeps its bytes.
-bool writeRecord(const char* fileName, const PracticeRecord& record);
+// Whether the record was written; when not, the old file keeps its bytes and error says why.
+struct RecordWritten {
+    int error = 0;  // an errno value
+    explicit operator bool() const { return error == 0; }
+};
+RecordWritten writeRecord(const char* fileName, const PracticeRecord& record);
 
 }  // namespace zu

@@ -1,7 +1,21 @@
-# The Debian package made by `cpack -G DEB` in the build folder; its files are the install rules.
-# Library dependencies come from dpkg-shlibdeps (package dpkg-dev), so an ALSA build names libasound2
-# and a build with system keymaps libxkbcommon0; the keymaps themselves are the XKB data's.
-set(ZU_PACKAGE_MAINTAINER "zu developers <zu-devel@localhost>" CACHE STRING "Maintainer named in the Debian package")
+# The Debian package made by `cpack -G DEB` in the build folder; its files are the install rules,
+# plus the copyright file and the Debian changelog that a package must carry. Library dependencies
+# come from dpkg-shlibdeps (package dpkg-dev), so an ALSA build names libasound2 and a build with
+# system keymaps libxkbcommon0; the keymaps themselves are the XKB data's.
+set(ZU_PACKAGE_MAINTAINER "zu developers <zu@example.org>" CACHE STRING
+    "Maintainer named in the Debian package and its changelog: \"Name <address>\"")
+set(ZU_PACKAGE_RELEASE 1 CACHE STRING "Debian revision of the package, the part after the version's dash")
+set(ZU_PACKAGE_VERSION ${PROJECT_VERSION}-${ZU_PACKAGE_RELEASE})
+
+# Made at configure time, so that an install never depends on which targets were built.
+set(ZU_DEBIAN_DOCS ${CMAKE_BINARY_DIR}/debian-docs)
+file(MAKE_DIRECTORY ${ZU_DEBIAN_DOCS})
+configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/copyright.in ${ZU_DEBIAN_DOCS}/copyright @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/changelog.in ${ZU_DEBIAN_DOCS}/changelog.Debian @ONLY)
+zu_gzip(${ZU_DEBIAN_DOCS}/changelog.Debian ${ZU_DEBIAN_DOCS}/changelog.Debian.gz)
+install(FILES ${ZU_DEBIAN_DOCS}/copyright ${ZU_DEBIAN_DOCS}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME zu)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zu)
@@ -17,8 +31,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${ZU_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZU_PACKAGE_MAINTAINER})
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(ZU_SYSTEM_KEYMAPS)

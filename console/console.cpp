@@ -61,9 +61,16 @@ void Console::terminalLost(int status) {
     endProgram(status);
 }
 
-void Console::endProgram(int status, const std::string& message) {
+int Console::restoreTerminal(int status) {
     device.close();
     std::fflush(stdout);
+    std::vector<std::string> lines = takeFailures();
+    for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+    return status == 0 && !lines.empty() ? 1 : status;
+}
+
+void Console::endProgram(int status, const std::string& message) {
+    status = restoreTerminal(status);
     if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
     std::exit(status);
 }

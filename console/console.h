@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/device.h"
 #include "console/screen_model.h"
@@ -60,7 +62,17 @@ public:
     // ends; the main menu sets one that saves the record.
     void setLostTerminalHook(std::function<void()> hook) { lostHook = std::move(hook); }
 
-    // Restores the terminal, writes message (if any) as one line to standard error, and exits.
+    // A failure the learner is told of on standard error once the terminal is restored (what the
+    // screen showed stays the original text); the run then ends with status 1 at least.
+    void reportFailure(const std::string& line) { failures.push_back(line); }
+    // The failures reported and not yet written, in order; taking them empties the list.
+    std::vector<std::string> takeFailures() { return std::exchange(failures, {}); }
+
+    // Restores the terminal and writes the reported failures to standard error; gives the status
+    // to end with: `status`, or 1 when it was 0 and a failure was reported.
+    int restoreTerminal(int status);
+    // Restores the terminal, writes the failures and message (if any) as lines to standard
+    // error, and exits.
     [[noreturn]] void endProgram(int status, const std::string& message = {});
 
 private:
@@ -70,6 +82,7 @@ private:
     ScreenModel model;
     int pendingScan = -1;  // second code of an extended key already read
     std::function<void()> lostHook;
+    std::vector<std::string> failures;
 };
 
 }  // namespace zu

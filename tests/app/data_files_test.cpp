@@ -67,19 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"OtherFileNeverRedirected", "us.key", false, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DataFilesTest, PathLongerThanANameFieldKeepsThePlainName) {
-    // "/zu.txt" is 7 characters: a folder of 56 gives a path of exactly 63, one of 57 a path of 64.
-    fs::path base = root / "d";
-    ASSERT_LT(base.string().size(), 56u);
-    fs::path fits = base.string() + std::string(56 - base.string().size(), 'f');
-    fs::path tooLong = base.string() + std::string(57 - base.string().size(), 'l');
-    fs::create_directories(fits);
-    fs::create_directories(tooLong);
-    touch(fits / "zu.txt");
-    touch(tooLong / "zu.txt");
-
-    EXPECT_EQ(dataFileName("zu.txt", false, fits.string()), (fits / "zu.txt").string());
-    EXPECT_EQ(dataFileName("zu.txt", false, tooLong.string()), "zu.txt");
+TEST_F(DataFilesTest, ADataFolderOfAnyLengthIsUsed) {
+    fs::path deep = root / std::string(120, 'p') / std::string(120, 'q');
+    fs::create_directories(deep);
+    touch(deep / "zu.txt");
+    EXPECT_EQ(dataFileName("zu.txt", false, deep.string()), (deep / "zu.txt").string());
 }
 
 TEST_F(DataFilesTest, NoDataFolderKeepsThePlainName) { EXPECT_EQ(dataFileName("zu.txt", false, ""), "zu.txt"); }
@@ -92,6 +84,59 @@ TEST_F(DataFilesTest, InstalledFolderFollowsTheProgramNotTheCurrentFolder) {
     EXPECT_EQ(folder.parent_path().filename(), "share");
     fs::current_path(data);
     EXPECT_EQ(installedDataFolder(), folder.string());
+}
+
+struct KeyboardCase {
+    const char* name;
+    const char* keyboard;
+    bool named;
+    const char* inCurrentFolder;  // a file made here first, or nullptr
+    const char* inDataFolder;     // a file made in the data folder first, or nullptr
+    const char* expected;         // "@/x" stands for the data folder's x
+};
+
+const KeyboardCase keyboardCases[] = {
+    {"BundledNameFromTheDataFolder", "us", true, nullptr, "us.key", "@/us.key"},
+    {"BundledNameFromTheCurrentFolderFirst", "us", true, "us.key", "us.key", "us.key"},
+    {"AnyNameWithATemplateInTheDataFolder", "dvorak", true, nullptr, "dvorak.key", "@/dvorak.key"},
+    {"UnknownNameComesBackAsItIs", "de", true, nullptr, "us.key", "de"},
+    {"AFileWithoutSuffixIsNotAKeyboard", "us", true, "us", nullptr, "us"},
+    {"EmptyNameComesBackAsItIs", "", true, ".key", ".key", ""},
+    {"TemplateFileTakenAsTyped", "mine.key", true, nullptr, "mine.key", "mine.key"},
+    {"PathTakenAsTyped", "./us", true, nullptr, "us.key", "./us"},
+    {"NamedDefaultTakenAsTyped", "uk.key", true, nullptr, "uk.key", "uk.key"},
+    {"DefaultFromTheDataFolder", "uk.key", false, nullptr, "uk.key", "@/uk.key"},
+    {"DefaultFromTheCurrentFolderFirst", "uk.key", false, "uk.key", "uk.key", "uk.key"},
+};
+
+class KeyboardLookup : public DataFilesTest, public ::testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(KeyboardLookup, FindsTheTemplateFile) {
+    const KeyboardCase& c = GetParam();
+    if (c.inCurrentFolder) touch(here / c.inCurrentFolder);
+    if (c.inDataFolder) touch(data / c.inDataFolder);
+    std::string expected = c.expected;
+    if (expected.rfind("@/", 0) == 0) expected = (data / expected.substr(2)).string();
+    EXPECT_EQ(keyboardTemplateFile(c.keyboard, c.named, data.string()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyboardLookup, ::testing::ValuesIn(keyboardCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataFilesTest, TemplateFileNamesHoldASlashOrEndInDotKey) {
+    for (const char* file : {"uk.key", "./us", "/etc/x", "a/b.txt", ".key", "dir/"}) EXPECT_TRUE(isTemplateFileName(file)) << file;
+    for (const char* name : {"us", "uk", "", "us(dvorak)", "de.KEY", "keys.key.txt"}) EXPECT_FALSE(isTemplateFileName(name)) << name;
+}
+
+TEST_F(DataFilesTest, ADefaultFileIsHereOnlyWhenUnnamedBundledAndPresent) {
+    touch(here / "zu.txt");
+    touch(here / "mine.txt");
+    EXPECT_TRUE(defaultFileHere("zu.txt", false));
+    EXPECT_FALSE(defaultFileHere("zu.txt", true));
+    EXPECT_FALSE(defaultFileHere("zucourse.txt", false));
+    EXPECT_FALSE(defaultFileHere("mine.txt", false));
+    touch(here / "zugame.txt");
+    EXPECT_TRUE(defaultFileHere("zugame.txt", false));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The File item's dialogue on the script device with real files: the screen, Esc, both failure
 // paths with the fall-back to the file in use, and the 58-character name field.
 #include "app/file_choice.h"
-#include "app/open_file.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +56,7 @@ protected:
         dir = pattern;
         oldFile = write("old.txt", "old line\n");
         goodFile = write("good.txt", "new one\r\nnew two\r\n");
-        std::strcpy(activeName, "zu.txt");
+        activeName = "zu.txt";
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -67,16 +66,16 @@ protected:
         return path;
     }
     void openOld() {
-        std::strcpy(activeName, oldFile.c_str());
-        ASSERT_TRUE(openRegularFile(stream, activeName));
+        activeName = oldFile;
+        ASSERT_TRUE(stream.open(activeName.c_str()));
         sampleOpen = true;
     }
     SampleChange choose() { return chooseSampleName(session.console, activeName, stream, sampleOpen); }
 
     script::Session session;
     std::string dir, oldFile, goodFile;
-    char activeName[sampleNameSize];
-    std::ifstream stream;
+    std::string activeName;
+    TextFile stream;
     bool sampleOpen = false;
 };
 
@@ -189,7 +188,7 @@ TEST_P(FileChoiceBadName, WithoutAFileApologisesOnTheFrameAndBelow) {
     script::key('k');
     EXPECT_EQ(choose(), SampleChange::none);
     EXPECT_TRUE(script::queueEmpty());
-    EXPECT_STREQ(activeName, "zu.txt");
+    EXPECT_EQ(activeName, "zu.txt");
     EXPECT_FALSE(sampleOpen);
     EXPECT_FALSE(stream.is_open());
 }

@@ -96,5 +96,33 @@ TEST_F(MainMenuModesTest, FileChosenLaterEnablesSentenceAndTextPractice) {
     runMenu();
 }
 
+// A sample written in UTF-8 on a modern system: its quotes and dash are typed as the keyboard's
+// own, and é is the code page's 130, the code a typed é arrives as.
+class Utf8SampleTest : public MainMenuModesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Utf8SampleTest, ShowsTheSampleInCodePage437AndCountsTheAccentRight) {
+    const bool typedRight = GetParam();
+    const std::string shown = "\"quotes\", caf\x82 - fin";
+    folder.write("zu.txt", "“quotes”, café — fin\n");
+    script::key('x');
+    script::key('3');
+    script::probe([&] { EXPECT_EQ(script::row(8), practice_test::framed(shown)); });
+    std::string typed = shown;
+    if (!typedRight) typed[13] = 'e';
+    practice_test::typeOver(typed, 6000);
+    script::key('x');
+    script::probe([&] {
+        EXPECT_EQ(script::row(21), practice_test::framed(typedRight ? "     Keys/min: 200  Accuracy: 100%  WPM: 40"
+                                                                    : "     Keys/min: 200  Accuracy: 95%  WPM: 40"));
+    });
+    script::key(esc);
+    script::key('0');
+    script::key('x');
+    runMenu();
+}
+
+INSTANTIATE_TEST_SUITE_P(MainMenuModes, Utf8SampleTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AccentTyped" : "PlainETyped"; });
+
 }  // namespace
 }  // namespace zu

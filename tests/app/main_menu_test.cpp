@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/tutor.h"
+#include "console/console.h"
 #include "tests/support/script.h"
 #include "tests/support/temp_folder.h"
 
@@ -226,6 +229,28 @@ TEST_F(MainMenuTest, ReadOnlyRecordShowsTheWriteErrorAndKeepsItsBytes) {
     script::key('x');
     runMenu(1);
     EXPECT_EQ(folder.read("zu.rec"), "5 7200 extra\n");
+}
+
+TEST_F(MainMenuTest, ARecordNotWrittenIsReportedForStandardErrorWithItsReason) {
+    mkdir("locked", 0755);
+    folder.write("locked/zu.rec", "5 7200\n");
+    chmod("locked", 0555);
+    Tutor tutor(session.console, {"zu.txt", "zucourse.txt", "uk.key", "locked/zu.rec"}, 0);
+    script::key('x');
+    script::key(esc);
+    script::probe([] { EXPECT_EQ(script::text(1, 1, 34), "Error: can not write record file. "); });
+    script::key('x');
+    script::key('x');
+    tutor.mainMenu();
+    EXPECT_EQ(session.console.takeFailures(),
+              std::vector<std::string>{"zu: cannot write the record locked/zu.rec: Permission denied"});
+    chmod("locked", 0755);
+
+    script::key('x');
+    script::key(esc);
+    script::key('x');
+    runMenu();
+    EXPECT_EQ(session.console.takeFailures(), std::vector<std::string>{});
 }
 
 }  // namespace

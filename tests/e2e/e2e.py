@@ -31,6 +31,13 @@ class ZuTestCase(unittest.TestCase):
         s.keys("x")
         self.assertTrue(s.wait_for("Main Menu"))
 
+    def exit_from_menu(self, s, status=0):
+        """Exit from the main menu, past the run-time report, and the status zu ends with."""
+        s.keys("0")
+        self.assertTrue(s.wait_for("typing this time."))
+        s.keys("x")
+        self.assertEqual(s.status(), status)
+
     def session(self, files, args=(), shell=False, **options):
         """A running zu; with shell, the pane's shell reports the terminal modes after zu ends."""
         s = Session(ZU, files, args=args, shell=shell, **options)

@@ -87,7 +87,10 @@ def parse_pane(text, width=80):
 
 
 class Session:
-    def __init__(self, zu, files=None, args=(), term="tmux-256color", width=80, height=25, env=None, shell=False):
+    def __init__(self, zu, files=None, args=(), term="tmux-256color", width=80, height=25, env=None, shell=False,
+                 before="true", wrapper=""):
+        """before: a shell command run in the pane just before zu; wrapper: a command line that
+        zu's own is appended to, to run zu under it."""
         self.folder = tempfile.mkdtemp(prefix="zu-e2e-")
         # Named after the unique folder: a server just killed may still hold an old name for a moment.
         self.socket = os.path.basename(self.folder)
@@ -98,8 +101,9 @@ class Session:
         self.status_file = os.path.join(self.folder, ".status")
         # After zu ends, the pane reports the terminal modes it left behind.
         modes = "stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(echo|icanon)' | tr '\\n' ' ' | sed 's/^/stty: /'" if shell else "true"
-        command = "cd %s && %s %s; echo $? > %s; %s; sleep 600" % (
-            quote(self.folder), quote(zu), " ".join(quote(a) for a in args), quote(self.status_file), modes)
+        command = "cd %s && %s; %s %s %s; echo $? > %s; %s; sleep 600" % (
+            quote(self.folder), before, wrapper, quote(zu), " ".join(quote(a) for a in args), quote(self.status_file),
+            modes)
         environment = ["env"]
         if term is None:
             environment.append("-u")
@@ -184,7 +188,12 @@ class Session:
             return f.read()
 
     def close(self):
+        # A zu still running saves its record on the hang-up: the folder goes once it has ended.
+        zu = self.pid()
         self.tmux("kill-server")
+        deadline = time.time() + 5
+        while zu is not None and os.path.exists("/proc/%d" % zu) and time.time() < deadline:
+            time.sleep(0.02)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
