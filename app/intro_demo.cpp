@@ -1,10 +1,8 @@
 // The intro: reads the keyboard template, then plays a to z on the keyboard and the hands; a waiting
 // key cuts it short and is left for the start-up to read.
-#include <fstream>
 #include <string>
 
 #include "app/data_files.h"
-#include "app/open_file.h"
 #include "app/tutor.h"
 #include "console/console.h"
 #include "console/input.h"
@@ -37,12 +35,7 @@ void stopOnKey(Console& console) {
 
 void Tutor::introDemo() {
     Console& console = console_;
-    std::ifstream templateFile;
-    // A keyboard name that no bundled template answered to is not a file to try.
-    if (!isTemplateFileName(files_.keyTemplate) || !openRegularFile(templateFile, files_.keyTemplate.c_str()))
-        cannotOpen(console, files_.keyTemplate);
-    keyTable_.read(templateFile);
-    templateFile.close();
+    if (!readKeyboardTemplate(files_.keyTemplate, keyTable_)) cannotOpen(console, files_.keyTemplate);
 
     Keyboard keys(console, keyTable_, keyboardX, keyboardY);
     Hands hands(console, keyTable_, handsLeftX, handsBaseY, handsRightX, handsBaseY);

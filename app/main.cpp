@@ -7,16 +7,20 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <iostream>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/data_files.h"
 #include "app/record_location.h"
 #include "app/replace_file.h"
+#include "app/stats_command.h"
 #include "app/tutor.h"
 #include "app/version.h"
 #include "console/console.h"
 #include "console/terminal/terminal_device.h"
+#include "history/history.h"
+#include "history/history_path.h"
 
 namespace {
 
@@ -50,6 +54,33 @@ std::string recordFileFor(const zu::CommandLine& line, bool dataHere, std::strin
     return record;
 }
 
+// The history file: none with --no-history (which wins), the one named, else the data folder's.
+std::string historyFileFor(const zu::CommandLine& line) {
+    if (line.noHistory) return {};
+    return line.historyFile ? *line.historyFile : zu::history::defaultHistoryPath();
+}
+
+// Opened before the first screen; the data folder's own is made when it is missing.
+zu::history::History openHistory(const zu::CommandLine& line) {
+    if (line.noHistory) return {};
+    std::string path = historyFileFor(line);
+    if (path.empty()) return zu::history::History::unavailable("there is no home folder to keep it in");
+    if (!line.historyFile)
+        if (std::string why = zu::history::makeFoldersFor(path); !why.empty())
+            return zu::history::History::unavailable("cannot make the folder " + why);
+    return zu::history::History::open(path);
+}
+
+// zu --stats, on the keyboard the learner practises on.
+int showStatistics(const zu::CommandLine& line, const std::string& keyTemplate) {
+    zu::KeyTable keys;
+    if (!line.json && !zu::readKeyboardTemplate(keyTemplate, keys))
+        std::fprintf(stderr, "zu: %s can not open keyboard template; the report shows no keyboard\n", keyTemplate.c_str());
+    zu::StatsRequest request{historyFileFor(line), line.json,
+                             double(line.targetKeysPerMinute.value_or(zu::history::defaultTargetKeysPerMinute))};
+    return zu::showStatistics(request, keys, zu::reportStyleFor(STDOUT_FILENO), std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +98,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zu: %s is not available in this build\n", option->c_str());
         return 1;
     }
+    const std::string dataFolder = zu::installedDataFolder();
+    const std::string keyTemplate = zu::keyboardTemplateFile(line.keyboardName, line.named(3), dataFolder);
+    if (line.stats) return showStatistics(line, keyTemplate);
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fprintf(stderr, "zu: standard input and output must be a terminal\n");
         return 2;
@@ -77,10 +111,8 @@ int main(int argc, char** argv) {
     // instead of the signal ending zu with the terminal left raw.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    const std::string dataFolder = zu::installedDataFolder();
     const std::string sample = zu::dataFileName(line.sampleFileName, line.named(1), dataFolder);
     const std::string course = zu::dataFileName(line.courseFileName, line.named(2), dataFolder);
-    const std::string keyTemplate = zu::keyboardTemplateFile(line.keyboardName, line.named(3), dataFolder);
     const bool dataHere = zu::defaultFileHere(line.sampleFileName, line.named(1)) ||
                           zu::defaultFileHere(line.courseFileName, line.named(2)) ||
                           zu::defaultFileHere(line.keyboardName, line.named(3)) ||
@@ -89,11 +121,18 @@ int main(int argc, char** argv) {
     const std::string record = recordFileFor(line, dataHere, folderFailure);
     zu::removeStaleTemporaries(record, std::time(nullptr));
 
+    zu::history::History history = openHistory(line);
+
     zu::terminal::TerminalDevice device;
     device.open();
     zu::Console console(device);
     if (!folderFailure.empty()) console.reportFailure(folderFailure);
-    zu::Tutor tutor(console, {sample, course, keyTemplate, record}, line.displayMode);
+    zu::Tutor tutor(console, {sample, course, keyTemplate, record}, line.displayMode, std::move(history));
+    // Whatever way the run ends, what still waits is written and the history's notes are told.
+    console.setClosingNotes([&tutor] {
+        tutor.history().close();
+        return tutor.history().notes();
+    });
     tutor.startUp();
     return console.restoreTerminal(0);
 }

@@ -90,8 +90,10 @@ bool Statement::step() {
     int code = sqlite3_step(stmt);
     if (code == SQLITE_ROW) return true;
     if (code == SQLITE_DONE) return false;
+    // The words first: a reset would put its own in their place.
+    DatabaseError error(kindOf(code), describe(db, code));
     sqlite3_reset(stmt);
-    fail(db, code);
+    throw error;
 }
 
 void Statement::run() {

@@ -54,7 +54,7 @@ class Refusals(unittest.TestCase):
             self.assertEqual(result.stderr, "zu: write error: No space left on device\n", arg)
 
     def test_options_this_build_lacks_say_so_and_end_with_status_1(self):
-        for args in (["--stats"], ["--stats", "--json"], ["--drill"], ["--history", "h.db"], ["--list-layouts"],
+        for args in (["--drill"], ["--list-layouts"],
                      ["--palette", "pc"], ["--no-blink"], ["--target", "200"], ["--guide", "fade"]):
             result = run(*args)
             self.assertEqual(result.returncode, 1, args)
