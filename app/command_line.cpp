@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "keyboard/system_keymap.h"
+
 namespace zu {
 namespace {
 
@@ -26,10 +28,11 @@ struct OptionInfo {
     bool available;        // false: known and checked, but its feature is not in this build
 };
 
-constexpr OptionInfo options[] = {
+// Not constexpr: whether this build reads the system's keymaps is the keymap reader's to say.
+const OptionInfo options[] = {
     {Id::sample, "sample", 's', "FILE", "the sample text for Sentence and Text Practice (zu.txt)", true},
     {Id::course, "course", 'c', "FILE", "the course (zucourse.txt)", true},
-    {Id::keyboard, "keyboard", 'k', "NAME", "the keyboard: uk or us, or a template file (uk)", true},
+    {Id::keyboard, "keyboard", 'k', "NAME", "the keyboard: uk, us, a template file, or a layout (uk)", true},
     {Id::record, "record", 'r', "FILE", "where the course place and practice time are kept", true},
     {Id::mode, "mode", 'm', "WORD", "color, mono, colornogame or mononogame (color)", true},
     {Id::history, "history", 0, "FILE", "the practice history database", true},
@@ -39,7 +42,8 @@ constexpr OptionInfo options[] = {
     {Id::drill, "drill", 0, nullptr, "start the adaptive drill of the weakest keys", false},
     {Id::target, "target", 0, "N", "the drill's target speed in keys per minute (175)", false},
     {Id::guide, "guide", 0, "WHEN", "the drill's guidance: always, fade or never (fade)", false},
-    {Id::listLayouts, "list-layouts", 0, nullptr, "print the system's keyboard layouts and exit", false},
+    {Id::listLayouts, "list-layouts", 0, nullptr, "print the system's keyboard layouts and exit",
+     systemKeymapsBuiltIn()},
     {Id::palette, "palette", 0, "WHICH", "pc: the PC's own colours; terminal: the terminal's", false},
     {Id::noBlink, "no-blink", 0, nullptr, "show blinking text on a bright background instead", false},
     {Id::help, "help", 'h', nullptr, "print this help and exit", true},
@@ -68,8 +72,8 @@ std::optional<Choice> oneOf(std::string_view word, const std::pair<std::string_v
     return std::nullopt;
 }
 
-constexpr std::pair<std::string_view, Guidance> guidanceWords[] = {
-    {"always", Guidance::always}, {"fade", Guidance::fade}, {"never", Guidance::never}};
+constexpr std::pair<std::string_view, coach::Guide> guidanceWords[] = {
+    {"always", coach::Guide::always}, {"fade", coach::Guide::fade}, {"never", coach::Guide::never}};
 constexpr std::pair<std::string_view, Palette> paletteWords[] = {{"pc", Palette::pc}, {"terminal", Palette::terminal}};
 
 std::optional<int> wholeNumberAboveZero(std::string_view text) {
@@ -259,7 +263,7 @@ std::string helpText() {
         "with '-' goes after it.\n"
         "A keyboard NAME without '/' and not ending in .key is NAME.key from the\n"
         "current folder, else from zu's data folder, as the sample, course and game\n"
-        "text are found.\n"
+        "text are found; else a layout of the system's keymap, as de or us(dvorak).\n"
         "Without a record argument the record is zu.rec in the current folder when it\n"
         "is there or a data file was found there by its default name, else\n"
         "$XDG_STATE_HOME/zu/zu.rec (~/.local/state/zu/zu.rec).\n";

@@ -7,9 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "coach/guidance.h"
+
 namespace zu {
 
-enum class Guidance { always, fade, never };
 enum class Palette { pc, terminal };
 
 struct CommandLine {
@@ -28,7 +29,7 @@ struct CommandLine {
     bool json = false;
     bool drill = false;
     std::optional<int> targetKeysPerMinute;
-    std::optional<Guidance> guidance;
+    std::optional<coach::Guide> guidance;
     bool listLayouts = false;
     std::optional<Palette> palette;
     bool noBlink = false;

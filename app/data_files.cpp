@@ -5,13 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
-#include "app/open_file.h"
 #include "app/version.h"
-#include "keyboard/key_table.h"
 
 namespace zu {
 namespace {
@@ -55,14 +52,6 @@ std::string keyboardTemplateFile(const std::string& keyboard, bool namedOnComman
         if (exists(installed)) return installed;
     }
     return keyboard;
-}
-
-bool readKeyboardTemplate(const std::string& keyTemplate, KeyTable& table) {
-    std::ifstream file;
-    // A keyboard name that no bundled template answered to is not a file to try.
-    if (!isTemplateFileName(keyTemplate) || !openRegularFile(file, keyTemplate.c_str())) return false;
-    table.read(file);
-    return true;
 }
 
 std::string installedDataFolder() {

@@ -7,8 +7,6 @@
 
 namespace zu {
 
-class KeyTable;
-
 // The name to open for `name`: as given when the command line named it, when it is not one of
 // the bundled files or when it exists in the current folder; otherwise the path into
 // `dataFolder` if the file is there.
@@ -26,10 +24,6 @@ bool isTemplateFileName(const std::string& keyboard);
 // it; a keyboard name as NAME.key from the current folder, else from `dataFolder`. A name no file
 // answers to comes back as it is, and the intro then gives the template error naming it.
 std::string keyboardTemplateFile(const std::string& keyboard, bool namedOnCommandLine, const std::string& dataFolder);
-
-// Reads the keyboard that keyboardTemplateFile chose into table, for practice and the statistics
-// alike; false when it names no template file that opens.
-bool readKeyboardTemplate(const std::string& keyTemplate, KeyTable& table);
 
 // The installed data folder, found from the running executable; empty when that cannot be read.
 std::string installedDataFolder();

@@ -1,8 +1,8 @@
-// The intro: reads the keyboard template, then plays a to z on the keyboard and the hands; a waiting
-// key cuts it short and is left for the start-up to read.
+// The intro: reads the keyboard (a template file, or one built from the system's keymap), then plays
+// a to z on the keyboard and the hands; a waiting key cuts it short and is left for start-up to read.
 #include <string>
 
-#include "app/data_files.h"
+#include "app/keyboard_source.h"
 #include "app/tutor.h"
 #include "console/console.h"
 #include "console/input.h"
@@ -35,7 +35,10 @@ void stopOnKey(Console& console) {
 
 void Tutor::introDemo() {
     Console& console = console_;
-    if (!readKeyboardTemplate(files_.keyTemplate, keyTable_)) cannotOpen(console, files_.keyTemplate);
+    // Building a layout from the system's keymap takes some milliseconds: the invitation first.
+    if (files_.keyboard.layout) console.present();
+    std::string unreadable;
+    if (!readKeyboard(files_.keyboard, keyTable_, unreadable)) cannotOpen(console, unreadable);
 
     Keyboard keys(console, keyTable_, keyboardX, keyboardY);
     Hands hands(console, keyTable_, handsLeftX, handsBaseY, handsRightX, handsBaseY);

@@ -5,13 +5,17 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/data_files.h"
+#include "app/keyboard_source.h"
+#include "app/layout_listing.h"
 #include "app/record_location.h"
 #include "app/replace_file.h"
 #include "app/stats_command.h"
@@ -72,10 +76,11 @@ zu::history::History openHistory(const zu::CommandLine& line) {
 }
 
 // zu --stats, on the keyboard the learner practises on.
-int showStatistics(const zu::CommandLine& line, const std::string& keyTemplate) {
+int showStatistics(const zu::CommandLine& line, const zu::KeyboardSource& keyboard) {
     zu::KeyTable keys;
-    if (!line.json && !zu::readKeyboardTemplate(keyTemplate, keys))
-        std::fprintf(stderr, "zu: %s can not open keyboard template; the report shows no keyboard\n", keyTemplate.c_str());
+    std::string unreadable;
+    if (!line.json && !zu::readKeyboard(keyboard, keys, unreadable))
+        std::fprintf(stderr, "zu: %s can not open keyboard template; the report shows no keyboard\n", unreadable.c_str());
     zu::StatsRequest request{historyFileFor(line), line.json,
                              double(line.targetKeysPerMinute.value_or(zu::history::defaultTargetKeysPerMinute))};
     return zu::showStatistics(request, keys, zu::reportStyleFor(STDOUT_FILENO), std::cout, std::cerr);
@@ -98,9 +103,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zu: %s is not available in this build\n", option->c_str());
         return 1;
     }
+    if (line.listLayouts) {
+        std::string failure;
+        std::optional<std::string> layouts = zu::systemLayoutList(std::getenv("XKB_CONFIG_ROOT"), failure);
+        if (!layouts) {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            return 1;
+        }
+        return printAndClose(*layouts);
+    }
     const std::string dataFolder = zu::installedDataFolder();
-    const std::string keyTemplate = zu::keyboardTemplateFile(line.keyboardName, line.named(3), dataFolder);
-    if (line.stats) return showStatistics(line, keyTemplate);
+    const zu::KeyboardSource keyboard =
+        line.named(3) ? zu::namedKeyboard(line.keyboardName, dataFolder)
+                      : zu::defaultKeyboard(dataFolder, std::getenv("XKB_DEFAULT_LAYOUT"),
+                                            std::getenv("XKB_DEFAULT_VARIANT"), "/etc/default/keyboard");
+    if (line.stats) return showStatistics(line, keyboard);
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fprintf(stderr, "zu: standard input and output must be a terminal\n");
         return 2;
@@ -127,7 +144,7 @@ int main(int argc, char** argv) {
     device.open();
     zu::Console console(device);
     if (!folderFailure.empty()) console.reportFailure(folderFailure);
-    zu::Tutor tutor(console, {sample, course, keyTemplate, record}, line.displayMode, std::move(history));
+    zu::Tutor tutor(console, {sample, course, keyboard, record}, line.displayMode, std::move(history));
     // Whatever way the run ends, what still waits is written and the history's notes are told.
     console.setClosingNotes([&tutor] {
         tutor.history().close();

@@ -13,9 +13,11 @@ bool gameEnabled(std::int16_t displayMode) { return displayMode / 10 == 0; }
 
 namespace {
 
-// The keyboard as the history names it: the template's own name without its folder and ending.
-std::string layoutOf(const std::string& keyTemplate) {
-    std::filesystem::path name = std::filesystem::path(keyTemplate).filename();
+// The keyboard as the history names it: a layout of the system as XKB writes it, a template by
+// its own name without its folder and ending.
+std::string layoutOf(const KeyboardSource& keyboard) {
+    if (keyboard.layout) return keyboard.name;
+    std::filesystem::path name = std::filesystem::path(keyboard.name).filename();
     return name.extension() == ".key" ? name.stem().string() : name.string();
 }
 
@@ -32,7 +34,7 @@ Tutor::Tutor(Console& console, TutorFiles files, std::int16_t displayMode, histo
       files_(std::move(files)),
       displayMode_(displayMode),
       history_(std::move(history)),
-      practiceLog_(history_, layoutOf(files_.keyTemplate), wallMsNow() - std::int64_t(console.clockMs())) {}
+      practiceLog_(history_, layoutOf(files_.keyboard), wallMsNow() - std::int64_t(console.clockMs())) {}
 
 void Tutor::startUp() {
     Console& console = console_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/keyboard_source.h"
 #include "app/record_file.h"
 #include "console/console.h"
 #include "console/random.h"
@@ -23,7 +24,7 @@ class KeyPressed {};
 struct TutorFiles {
     std::string sample;
     std::string course;
-    std::string keyTemplate;
+    KeyboardSource keyboard;
     std::string record;
 };
 

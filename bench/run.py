@@ -19,6 +19,11 @@ from session import Session  # noqa: E402
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 INVITATION = "Press any key ..."
+# The intro writes the alphabet right after drawing the keyboard and the hands.
+INTRO_ALPHABET = " abcdefghijklmnopqrstuvwxyz"
+# A layout zu builds from the system's keymap rather than reads from a file, given as the third
+# argument so that builds without the keyboard option can be compared.
+KEYMAP_ARGUMENTS = ("zu.txt", "zucourse.txt", "de")
 INVITATION_ROW, INVITATION_COLUMN = 23, 25
 TOTAL_TIME = "total time"
 MENU = "Main Menu"
@@ -59,6 +64,10 @@ class Figure:
 FIGURES = [
     Figure("startup_first", "exec → invitation first seen (ms)", None, 1),
     Figure("startup_drawn", "exec → invitation fully drawn (ms)", 10, 1),
+    Figure("keymap_invitation_cost", "exec → invitation first seen: de from the keymap over uk.key (ms)", 1, 1),
+    Figure("intro_keyboard", "exec → intro keyboard drawn, uk.key (ms)", None, 1),
+    Figure("keymap_intro_keyboard", "exec → intro keyboard drawn, de from the keymap (ms)", None, 1),
+    Figure("keymap_keyboard_cost", "intro keyboard drawn: de from the keymap over uk.key (ms)", 15, 1),
     Figure("sentence_echo", "key → echo, sentence practice (ms)", None, 2),
     Figure("sentence_bytes", "bytes per key, sentence practice (keyboard + hands)", 150, 1),
     Figure("sentence_cpu", "CPU per key, sentence practice (µs)", None, 0),
@@ -121,6 +130,32 @@ def start(command, folder, results, memory):
         return None
     session.settle(0.1)
     return session
+
+
+def intro_moments(command, folder, memory, args=()):
+    """Milliseconds from exec to the invitation and to the intro's keyboard; None where not seen."""
+    forget_record(folder)
+    session = Session(command[0], folder, command[1:] + list(args))
+    invitation = session.wait_for(INVITATION, 5.0)
+    keyboard = session.wait_for(INTRO_ALPHABET, 5.0) if invitation is not None else None
+    finish(session, memory)
+    return tuple(None if moment is None else session.since_start_ms(moment) for moment in (invitation, keyboard))
+
+
+def measure_keymap_start(command, folder, results, memory):
+    """The intro on the bundled template and on a layout of the system's keymap, one start each, so
+    that each difference compares two starts made side by side."""
+    bundled = intro_moments(command, folder, memory)
+    generated = intro_moments(command, folder, memory, KEYMAP_ARGUMENTS)
+    figures = [("intro_keyboard", bundled[1]), ("keymap_intro_keyboard", generated[1])]
+    for key, at in (("keymap_invitation_cost", 0), ("keymap_keyboard_cost", 1)):
+        both = bundled[at] is not None and generated[at] is not None
+        figures.append((key, generated[at] - bundled[at] if both else None))
+    for key, value in figures:
+        if value is None:
+            results.miss(key, NOT_REACHED)
+        else:
+            results.add(key, value)
 
 
 def finish(session, memory):
@@ -229,6 +264,7 @@ def one_run(command, folder, results, seconds):
             continue
         measure(session)
         finish(session, memory)
+    measure_keymap_start(command, folder, results, memory)
     for figure in FIGURES:
         if not results.samples[figure.key]:
             results.miss(figure.key, NOT_REACHED)

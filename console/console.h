@@ -55,6 +55,8 @@ public:
     void toneOn(int hz) { device.toneOn(hz); }
     void toneOff() { device.toneOff(); }
     void waitMs(int ms);
+    // Shows the model at once, for a screen the learner should see before a slow step.
+    void present() { device.present(model); }
     std::uint32_t clockMs() { return device.clockMs(); }
     std::uint32_t wallSeconds() const;
 

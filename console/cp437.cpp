@@ -43,6 +43,12 @@ constexpr char32_t glyphs[256] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// Small letters beyond a-z with their capitals; the code page has no capital of its other accented
+// letters (â, à, ê, …).
+constexpr std::pair<int, int> accentedCapitals[] = {
+    {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E}, {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},
+};
+
 using ReverseEntry = std::pair<char32_t, std::uint8_t>;
 
 std::array<ReverseEntry, 256> buildReverse() {
@@ -64,6 +70,13 @@ int unicodeToCp437(char32_t code) {
                                [](const ReverseEntry& e, char32_t c) { return e.first < c; });
     if (it == reverse.end() || it->first != code) return -1;
     return it->second;
+}
+
+int cp437Capital(int code) {
+    if (code >= 'a' && code <= 'z') return code - 'a' + 'A';
+    for (const auto& [small, capital] : accentedCapitals)
+        if (code == small) return capital;
+    return code;
 }
 
 }  // namespace zu

@@ -3,6 +3,7 @@
 #include "keyboard/keyboard.h"
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "keyboard/kept_state.h"
 
 namespace zu {
@@ -10,8 +11,13 @@ namespace {
 constexpr int keySpacing = 5;  // columns from one key to the next
 constexpr int rowSpacing = 2;  // screen rows from one keyboard row to the next
 
-// Letters are shown on the keys in capitals, everything else as it is.
-int shownSymbol(int code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
+// Letters are shown on the keys in capitals, everything else as it is. An accented letter is
+// shown as its capital only on a key of its own (a lit ü shows Ü, as its key does when drawn):
+// beside a second symbol it is what the key types unshifted (é beside 2).
+int shownSymbol(const KeyEntry& entry, int code) {
+    if (code >= 'a' && code <= 'z') return code - 'a' + 'A';
+    return entry.form == 0 ? cp437Capital(code) : code;
+}
 
 int indentOfRow(const KeyTable& table, int row) { return row >= 1 && row <= keyRows ? table.rowIndent[row] : 0; }
 }  // namespace
@@ -28,15 +34,23 @@ Keyboard::Keyboard(Console& console, const KeyTable& table, std::int16_t x, std:
     }
 }
 
-void Keyboard::drawKeys() {
+void Keyboard::drawEach(const std::function<int(int entry)>& colourOf) {
     KeptCursor cursor(console);
     KeptAttribute attr(console);
     for (int i = 0; i < table.usedEntries(); ++i) {
         if (keyPos[i][0] == 0) continue;
         console.moveTo(keyPos[i][0], keyPos[i][1]);
-        console.setColour(table.keyColour[i]);
-        console.writeChar(shownSymbol(table.entries[i].code));
+        console.setColour(colourOf(i));
+        console.writeChar(shownSymbol(table.entries[i], table.entries[i].code));
     }
+}
+
+void Keyboard::drawKeys() {
+    drawEach([this](int entry) { return table.keyColour[entry]; });
+}
+
+void Keyboard::drawKeysIn(const std::function<int(std::int16_t code)>& colourOf) {
+    drawEach([this, &colourOf](int entry) { return colourOf(table.entries[entry].code); });
 }
 
 void Keyboard::writeKey(std::int16_t c, bool lit) {
@@ -50,7 +64,7 @@ void Keyboard::writeKey(std::int16_t c, bool lit) {
     else
         console.setColour(table.keyColour[i]);
     console.moveTo(keyPos[i][0], keyPos[i][1]);
-    console.writeChar(shownSymbol(c));
+    console.writeChar(shownSymbol(table.entries[i], c));
 }
 
 void Keyboard::lightKey(std::int16_t c) { writeKey(c, true); }

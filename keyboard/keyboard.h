@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "keyboard/key_table.h"
 
@@ -19,6 +20,9 @@ public:
     Keyboard(Console& console, const KeyTable& table, std::int16_t originX, std::int16_t originY);
 
     void drawKeys();
+    // Every key symbol in the colour that colourOf gives for its character, as a keyboard coloured
+    // by something other than the fingers (the drill's confidence) is drawn.
+    void drawKeysIn(const std::function<int(std::int16_t code)>& colourOf);
     void lightKey(std::int16_t c);
     void restoreKey(std::int16_t c);
     void moveHighlight(std::int16_t c);
@@ -29,6 +33,7 @@ public:
     std::int16_t row(int entry) const { return keyPos[entry][1]; }
 
 private:
+    void drawEach(const std::function<int(int entry)>& colourOf);
     void writeKey(std::int16_t c, bool lit);
 
     Console& console;

@@ -14,6 +14,8 @@ constexpr int bkslPlace = 46;
 constexpr int lsgtPlace = 47;
 // The first place of each row in keyPlaces, and the end of the last row.
 constexpr int rowStarts[] = {0, 13, 25, 36, 46};
+static_assert(keyPlaces[bkslPlace].name == "BKSL" && keyPlaces[lsgtPlace].name == "LSGT");
+static_assert(keyPlaces[13].name == "AD01" && keyPlaces[25].name == "AC01" && keyPlaces[36].name == "AB01");
 
 // The bundled templates' finger colours; every key takes its finger's colour.
 constexpr int fingerColours[] = {7, 11, 10, 14, 12, 7, 13, 15, 3, 6};

@@ -31,13 +31,7 @@ LineResult LinePractice::typeLine() {
     if (text.size() > longestLine) text.resize(longestLine);
     words = countWords(text);
     clock.reset();
-    TypingEnd typed = typeKeys(
-        console, text, clock,
-        [this](std::int16_t expected) {
-            hands.lightFingerFor(expected);
-            board.moveHighlight(expected);
-        },
-        log);
+    TypingEnd typed = typeKeys(console, text, clock, [this](const NextKey& next) { guide(next); }, log);
     if (clock.started()) lineSeconds = clock.stop();
     typedKeys = std::uint32_t(text.size());
     if (typed.lastKey != keyEsc) wrongKeys = typed.wrong;
@@ -46,6 +40,11 @@ LineResult LinePractice::typeLine() {
     if (typed.lastKey == keyEnter) return LineResult::enter;
     return LineResult::overrun;
 }
+void LinePractice::guide(const NextKey& next) {
+    hands.lightFingerFor(next.expected);
+    board.moveHighlight(next.expected);
+}
+
 void LinePractice::showLine() {
     clearToRowEnd(console, lineX, lineY);
     console.moveTo(lineX, lineY);

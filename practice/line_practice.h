@@ -36,6 +36,8 @@ public:
     std::uint32_t elapsedSeconds() override { return clock.handOver(); }
 
 protected:
+    // Before every key: the finger and the key for the character expected next light up.
+    virtual void guide(const NextKey& next);
     // Every mode's title: its name in yellow at the title place, in a light blue frame.
     void showTitleIn(const char* title);
     // typeLine, then the guidance cleared; a completed line goes to the log, waits for one key

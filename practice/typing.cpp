@@ -51,15 +51,17 @@ TypingEnd typeKeys(Console& console, std::string_view line, TypingClock& clock, 
     // One more than the line: a key typed on an empty line has a place too.
     std::vector<bool> right(line.size() + 1, false);
     std::size_t pos = 0;
+    bool afterMiss = false;
     int key = 0;
     if (log) log->lineShown(console.clockMs());
     do {
         std::int16_t expected = pos < line.size() ? std::uint8_t(line[pos]) : 0;
-        if (guide) guide(expected);
+        if (guide) guide(NextKey{expected, pos, afterMiss});
         key = getKey(console);
         if (key >= firstPrintable) {
             if (log) log->press(int(pos), pos < line.size() ? expected : history::noExpected, key, console.clockMs());
             right[pos] = echoTypedKey(console, key, expected) != 0;
+            afterMiss = !right[pos];
             clock.start();
             ++pos;
         } else if (key == keyBackspace && pos > 0) {

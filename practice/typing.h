@@ -47,8 +47,15 @@ struct TypingEnd {
     std::uint32_t wrong = 0;  // characters of the line not in place typed right
 };
 
-// Called before every key with the character expected next, 0 past the end of the line.
-using TypingGuide = std::function<void(std::int16_t expected)>;
+// What the guidance shown before a key knows of the line so far.
+struct NextKey {
+    std::int16_t expected = 0;  // the character expected next, 0 past the end of the line
+    std::size_t position = 0;   // characters in place
+    bool afterMiss = false;     // a wrong key was typed since the last right one
+};
+
+// Called before every key.
+using TypingGuide = std::function<void(const NextKey& next)>;
 
 // Reads keys at the cursor until the line is complete, Esc or Enter. A typed character is echoed
 // against the one expected there and starts the clock; Backspace takes the last one back. Each

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/system_keymap.h"
+
 namespace zu {
 namespace {
 
@@ -159,7 +161,7 @@ TEST(CommandLineOptions, LaterFeaturesAreParsedIntoTheLine) {
     EXPECT_TRUE(line.noHistory);
     EXPECT_EQ(line.historyFile, "h.db");
     EXPECT_EQ(line.targetKeysPerMinute, 200);
-    EXPECT_EQ(line.guidance, Guidance::never);
+    EXPECT_EQ(line.guidance, coach::Guide::never);
     EXPECT_EQ(line.palette, Palette::terminal);
     EXPECT_TRUE(line.noBlink && line.drill && line.listLayouts && line.stats && line.json);
     CommandLine defaults = parse({});
@@ -179,7 +181,7 @@ const UnavailableCase unavailableCases[] = {
     {"Drill", {"--drill"}, "--drill"},
     {"Target", {"--target", "200"}, "--target"},
     {"Guide", {"--guide", "fade"}, "--guide"},
-    {"ListLayouts", {"--list-layouts"}, "--list-layouts"},
+    {"ListLayouts", {"--list-layouts"}, systemKeymapsBuiltIn() ? std::nullopt : std::optional<std::string>("--list-layouts")},
     {"Palette", {"--palette", "pc"}, "--palette"},
     {"NoBlink", {"--no-blink"}, "--no-blink"},
     {"OriginalOptionsOnly", {"-k", "us", "-m", "mono", "a.txt"}, std::nullopt},

@@ -111,7 +111,7 @@ protected:
 
     script::Session session;
     Console& console = session.console;
-    Tutor tutor{console, {"zu.txt", "zucourse.txt", "letters.key", "zu.rec"}, 0};
+    Tutor tutor{console, {"zu.txt", "zucourse.txt", KeyboardSource::file("letters.key"), "zu.rec"}, 0};
     std::filesystem::path home;
     std::filesystem::path folder;
 };
@@ -199,7 +199,9 @@ std::string literally(const std::string& text) {
 
 struct UnopenableCase {
     const char* name;
-    const char* file;
+    const char* file;          // or the layout asked for
+    bool layout = false;
+    const char* xkbRoot = nullptr;  // XKB_CONFIG_ROOT for the run
 };
 
 class UnopenableTemplateTest : public IntroDemoTest, public ::testing::WithParamInterface<UnopenableCase> {};
@@ -210,12 +212,14 @@ TEST_P(UnopenableTemplateTest, ShowsTheErrorAndEndsWithStatus1) {
     std::filesystem::permissions("locked.key", std::filesystem::perms::none);
     if (std::string(GetParam().file) == "locked.key" && geteuid() == 0) GTEST_SKIP() << "root reads any file";
 
-    Tutor named(console, {"zu.txt", "zucourse.txt", GetParam().file, "zu.rec"}, 0);
+    KeyboardSource keyboard = GetParam().layout ? KeyboardSource::keymap(GetParam().file) : KeyboardSource::file(GetParam().file);
+    Tutor named(console, {"zu.txt", "zucourse.txt", keyboard, "zu.rec"}, 0);
     std::string message = std::string("Error: ") + GetParam().file + " can not open keyboard template --Quit now";
     std::string shown = rowOf({{10, message}});
     EXPECT_EXIT(
         {
             std::atexit(reportErrorRow);
+            if (GetParam().xkbRoot) setenv("XKB_CONFIG_ROOT", GetParam().xkbRoot, 1);
             named.introDemo();
         },
         ::testing::ExitedWithCode(1),
@@ -225,7 +229,10 @@ TEST_P(UnopenableTemplateTest, ShowsTheErrorAndEndsWithStatus1) {
 INSTANTIATE_TEST_SUITE_P(Templates, UnopenableTemplateTest,
                          ::testing::Values(UnopenableCase{"Missing", "missing.key"},
                                            UnopenableCase{"Folder", "folder.key"},
-                                           UnopenableCase{"Unreadable", "locked.key"}),
+                                           UnopenableCase{"Unreadable", "locked.key"},
+                                           UnopenableCase{"UnknownLayout", "xx", true},
+                                           UnopenableCase{"UnknownVariant", "us(nonexistent)", true},
+                                           UnopenableCase{"LayoutWithoutXkbData", "de", true, "/nonexistent/xkb"}),
                          [](const ::testing::TestParamInfo<UnopenableCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

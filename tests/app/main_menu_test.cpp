@@ -28,7 +28,7 @@ protected:
     }
 
     void runMenu(std::int16_t mode = 0) {
-        Tutor tutor(session.console, {"zu.txt", "zucourse.txt", "uk.key", "zu.rec"}, mode);
+        Tutor tutor(session.console, {"zu.txt", "zucourse.txt", KeyboardSource::file("uk.key"), "zu.rec"}, mode);
         tutor.mainMenu();
         EXPECT_TRUE(script::queueEmpty());
     }
@@ -235,7 +235,7 @@ TEST_F(MainMenuTest, ARecordNotWrittenIsReportedForStandardErrorWithItsReason) {
     mkdir("locked", 0755);
     folder.write("locked/zu.rec", "5 7200\n");
     chmod("locked", 0555);
-    Tutor tutor(session.console, {"zu.txt", "zucourse.txt", "uk.key", "locked/zu.rec"}, 0);
+    Tutor tutor(session.console, {"zu.txt", "zucourse.txt", KeyboardSource::file("uk.key"), "locked/zu.rec"}, 0);
     script::key('x');
     script::key(esc);
     script::probe([] { EXPECT_EQ(script::text(1, 1, 34), "Error: can not write record file. "); });

@@ -55,7 +55,7 @@ TEST_P(StartUpTest, InvitationThenTheKeyThatCutTheIntroLeadsToTheMenuAndABlackSc
     script::probe([&] { EXPECT_EQ(script::attrAt(40, 5) >> 4, c.background); });
     script::key(27);
     script::key('x');
-    Tutor tutor(console, {"zu.txt", "zucourse.txt", "uk.key", "zu.rec"}, c.mode);
+    Tutor tutor(console, {"zu.txt", "zucourse.txt", KeyboardSource::file("uk.key"), "zu.rec"}, c.mode);
     tutor.startUp();
     EXPECT_TRUE(script::queueEmpty());
     EXPECT_GT(tutor.keyTable().keyCount, 0) << "the template was read although the demo was cut short";

@@ -8,6 +8,8 @@ from tmuxscreen import Session
 
 ZU = os.environ.get("ZU_BINARY", os.path.join(os.path.dirname(__file__), "..", "..", "build", "zu"))
 DATA = os.environ.get("ZU_DATA", os.path.join(os.path.dirname(__file__), "..", "..", "data"))
+# Whether the build reads the system's keymaps (libxkbcommon); a run outside CTest assumes it does.
+SYSTEM_KEYMAPS = os.environ.get("ZU_SYSTEM_KEYMAPS", "ON") == "ON"
 
 
 def bundled(name):

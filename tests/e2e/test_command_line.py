@@ -54,8 +54,10 @@ class Refusals(unittest.TestCase):
             self.assertEqual(result.stderr, "zu: write error: No space left on device\n", arg)
 
     def test_options_this_build_lacks_say_so_and_end_with_status_1(self):
-        for args in (["--drill"], ["--list-layouts"],
-                     ["--palette", "pc"], ["--no-blink"], ["--target", "200"], ["--guide", "fade"]):
+        lacking = [["--drill"], ["--palette", "pc"], ["--no-blink"], ["--target", "200"], ["--guide", "fade"]]
+        if not e2e.SYSTEM_KEYMAPS:
+            lacking.append(["--list-layouts"])
+        for args in lacking:
             result = run(*args)
             self.assertEqual(result.returncode, 1, args)
             self.assertEqual(result.stderr, "zu: %s is not available in this build\n" % args[0], args)
@@ -77,8 +79,8 @@ class NamesAndKeyboards(e2e.ZuTestCase):
         self.to_menu(s)
         self.exit_from_menu(s)
 
-        s = self.session(FILES, args=("a", "b", "de"))
-        self.assertTrue(s.wait_for("Error: de can not open keyboard template --Quit now"))
+        s = self.session(FILES, args=("a", "b", "zz"))
+        self.assertTrue(s.wait_for("Error: zz can not open keyboard template --Quit now"))
         self.assertEqual(s.status(), 1)
 
 

@@ -194,6 +194,16 @@ if [ $bundled = yes ]; then
   leave
   echo "ok: zu -k us from an empty folder draws the US keyboard and reaches the menu"
 
+  # A layout of the system's keymap, where the build reads them.
+  if readelf -d "$zu" | grep -q 'NEEDED.*libxkbcommon'; then
+    german=$(empty_folder german)
+    start "$zu" "$german" -k de
+    wait_for 'R    T    Z    U    I    O    P'
+    to_menu "0 Hr 0 Min $total Sec"
+    leave
+    echo "ok: zu -k de draws the German keyboard from the system's keymap and reaches the menu"
+  fi
+
   # An installation under a prefix of 120 characters finds its data.
   long="$scratch/long"
   long="$long/$(printf 'p%.0s' $(seq $((120 - ${#long} - 1))))"

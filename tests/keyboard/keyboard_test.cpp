@@ -64,6 +64,20 @@ TEST_F(KeyboardTest, DrawKeysShowsEverySymbolInItsColourAndLettersInCapitals) {
     expectCursorParked();
 }
 
+TEST_F(KeyboardTest, DrawKeysInGivesEverySymbolTheColourOfItsCharacter) {
+    Keyboard keys(console, keyTable, 2, 10);
+    keys.drawKeys();
+    keys.lightKey('q');
+    // Capitals red, small letters yellow, the rest grey: a one-symbol letter key shows its second
+    // entry, the capital, and so its colour.
+    keys.drawKeysIn([](std::int16_t code) { return code >= 'A' && code <= 'Z' ? 12 : code >= 'a' && code <= 'z' ? 14 : 8; });
+    expectKeysAsDrawn({{7, 12, 0x18}, {8, 12, 0x18}, {12, 12, 0x18}, {13, 12, 0x18}, {8, 14, 0x1C}, {9, 16, 0x1C},
+                       {14, 16, 0x1C}, {10, 18, 0x1E}, {11, 18, 0x1E}, {15, 18, 0x18}});
+    expectCursorParked();
+    keys.drawKeys();
+    expectKeysAsDrawn();
+}
+
 TEST_F(KeyboardTest, LowerAndUpperCaseLightTheSameCellAndRestoreInTheirOwnColours) {
     Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
@@ -114,6 +128,29 @@ TEST_F(KeyboardTest, MoveHighlightToSpaceOnlyRemovesItAndRemembersTheKey) {
     expectKeysAsDrawn();
     keys.moveHighlight('A');
     expectKeysAsDrawn({{9, 16, lit}});
+}
+
+TEST_F(KeyboardTest, AccentedLetterShowsItsCapitalDrawnLitAndRestored) {
+    loadTemplate(keyTable, "0 0 0 0  1  129 154 9  4 4  0  0  0");
+    Keyboard keys(console, keyTable, 2, 10);
+    keys.drawKeys();
+    EXPECT_EQ(script::row(12), rowOf({{7, "\x9a"}}));
+    keys.lightKey(129);
+    EXPECT_EQ(script::row(12), rowOf({{7, "\x9a"}}));
+    EXPECT_EQ(script::attrs(12), attrsOf(blueOnGrey, {{7, lit}}));
+    keys.restoreKey(129);
+    EXPECT_EQ(script::row(12), rowOf({{7, "\x9a"}}));
+    EXPECT_EQ(script::attrs(12), attrsOf(blueOnGrey, {{7, 0x14}}));
+}
+
+TEST_F(KeyboardTest, AccentedLetterBesideASecondSymbolStaysAsItIs) {
+    loadTemplate(keyTable, "0 0 0 0  1  130 50 13  3 3  0  0  0");
+    Keyboard keys(console, keyTable, 2, 10);
+    keys.drawKeys();
+    EXPECT_EQ(script::row(12), rowOf({{7, "\x82" "2"}}));
+    keys.lightKey(130);
+    EXPECT_EQ(script::row(12), rowOf({{7, "\x82" "2"}}));
+    EXPECT_EQ(script::attrs(12), attrsOf(blueOnGrey, {{7, lit}, {8, 0x13}}));
 }
 
 TEST_F(KeyboardTest, CharacterWithoutAKeyLeavesTheLitKeyLit) {

@@ -125,8 +125,6 @@ class GeneratedEqualsBundled : public SystemKeymapTest, public ::testing::WithPa
 TEST_P(GeneratedEqualsBundled, KeyForKey) {
     ASSERT_TRUE(loadLayout(keyTable, {GetParam().layout, ""}));
     KeyTable generated = keyTable;
-    std::int16_t generatedFingers[fingerCount];
-    std::copy(std::begin(keyTable.fingerColour), std::end(keyTable.fingerColour), generatedFingers);
 
     keyTable = KeyTable{};
     std::ifstream in(std::string(ZU_SOURCE_DIR) + "/data/" + GetParam().file);
@@ -143,7 +141,7 @@ TEST_P(GeneratedEqualsBundled, KeyForKey) {
         EXPECT_EQ(generated.keyColour[e], keyTable.keyColour[e]);
         EXPECT_EQ(generated.keyFinger[e / 2], keyTable.keyFinger[e / 2]);
     }
-    for (int n = 0; n < fingerCount; ++n) EXPECT_EQ(generatedFingers[n], keyTable.fingerColour[n]) << "finger " << n;
+    for (int n = 0; n < fingerCount; ++n) EXPECT_EQ(generated.fingerColour[n], keyTable.fingerColour[n]) << "finger " << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GeneratedEqualsBundled,

@@ -1,0 +1,56 @@
+// The drill's lines: words of the letters in play, most of them holding the focus letter, or
+// words of two confused letters side by side; pseudo-words fill in where real words are few.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "coach/letters_in_play.h"
+#include "coach/trigram_chain.h"
+#include "coach/word_index.h"
+
+namespace zu {
+class Random;
+}
+
+namespace zu::coach {
+
+// As wide as the line engine shows a line.
+inline constexpr std::size_t lineWidth = 78;
+// Below this many real words for the letters in play, every other word is a pseudo-word.
+inline constexpr std::size_t fewestRealWords = 15;
+// Of every four words, three hold the focus letter and one is any word of the letters in play.
+inline constexpr std::size_t wordsPerFreeWord = 4;
+
+class LineMaker {
+public:
+    LineMaker(const WordIndex& index, const TrigramChain& chain, Random& random);
+
+    // At most lineWidth characters: words separated by one space, none the same as the word
+    // before it (across lines too).
+    std::string line(const LettersInPlay& letters, char focus);
+    // Words holding expected and words holding typed in turn, so the learner tells them apart.
+    std::string contrastLine(const LettersInPlay& letters, char expected, char typed);
+
+    // The pool of the letters in play, built when they change.
+    const WordPool& pool(LetterMask letters);
+
+private:
+    template <class Need>
+    std::string fill(LetterMask letters, Need need);
+    // A word for one place of a line: holding required unless it is 0.
+    std::string wordFor(LetterMask letters, char required);
+    std::string realWord(char required);
+    std::string pseudoWord(LetterMask letters, char required);
+
+    const WordIndex& index;
+    const TrigramChain& chain;
+    Random& random;
+    std::optional<LetterMask> pooled;
+    WordPool currentPool;
+    std::string previous;
+    std::size_t wordsMade = 0;
+};
+
+}  // namespace zu::coach
