@@ -7,10 +7,6 @@
 #include "console/input.h"
 
 namespace zu {
-
-int backgroundFor(std::int16_t displayMode) { return displayMode % 2 == 0 ? 1 : 0; }
-bool gameEnabled(std::int16_t displayMode) { return displayMode / 10 == 0; }
-
 namespace {
 
 // The keyboard as the history names it: a layout of the system as XKB writes it, a template by
@@ -28,7 +24,7 @@ std::int64_t wallMsNow() {
 
 }  // namespace
 
-Tutor::Tutor(Console& console, TutorFiles files, std::int16_t displayMode, history::History history)
+Tutor::Tutor(Console& console, TutorFiles files, DisplayMode displayMode, history::History history)
     : console_(console),
       gameRun_(console),
       files_(std::move(files)),
@@ -40,7 +36,7 @@ void Tutor::startUp() {
     Console& console = console_;
     console.setBackground(backgroundFor(displayMode_));
     console.clearScreen();
-    console.setColour(14 + 128);
+    console.setColour(colourCode(PcColour::yellow, true));
     console.moveTo(25, 23);
     console.writeString("Press any key ...");
     try {
@@ -49,7 +45,7 @@ void Tutor::startUp() {
     }
     getKey(console);
     mainMenu();
-    console.setBackground(0);
+    console.setBackground(PcColour::black);
     console.clearScreen();
 }
 

@@ -11,7 +11,7 @@
 namespace zu {
 namespace {
 
-constexpr int shotColour = 12, exitColour = 14;
+constexpr PcColour shotColour = PcColour::lightRed, exitColour = PcColour::yellow;
 constexpr int arrowChar = 24;
 constexpr int arrowStepMs = 20, blastMs = 70;
 constexpr int arrowFromRow = 24;
@@ -33,7 +33,7 @@ void Game::lockWord(int key) {
     fallingWords.reset();
     while (!fallingWords.atEnd() && fallingWords.current().text[0] != key) fallingWords.advance();
     if (fallingWords.atEnd()) return;
-    locked = 1;
+    locked = true;
     fallingWords.current().typed = 0;
     fallingWords.current().lockedAtMs = console.clockMs();
     fallingWords.current().drawWord(console);
@@ -49,7 +49,7 @@ void Game::typeLocked(int key) {
         ++word.wrongKeys;
         word.typed = -1;
         word.drawWord(console);
-        locked = 0;
+        locked = false;
         return;
     }
     ++word.typed;
@@ -65,7 +65,7 @@ void Game::scoreHit(std::int32_t points) {
     showScore();
     showHits();
     fallingWords.removeFirst();
-    locked = 0;
+    locked = false;
     speedUpSpawn();
     speedUpFall();
 }

@@ -15,7 +15,7 @@ public:
     CoursePractice(Console& console, const KeyTable& keys, std::istream& course, std::int16_t startLine,
                    history::PracticeLog* log = nullptr);
 
-    std::int16_t loadLines() { return table.loadLines(); }
+    bool loadLines() { return table.loadLines(); }
 
     // Loads the course the first time, then the prompt and the lines until Esc.
     void run() override;

@@ -23,7 +23,7 @@ public:
     // A finished passage goes to log, when there is one, as one entry with its lines.
     TextPractice(Console& console, Random& random, std::istream& sample, history::PracticeLog* log = nullptr);
 
-    std::int16_t loadLines() { return table.loadLines(); }
+    bool loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }
     // Loads the sample the first time and after a new source, then one passage.
     void run() override;

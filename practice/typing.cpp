@@ -60,7 +60,7 @@ TypingEnd typeKeys(Console& console, std::string_view line, TypingClock& clock, 
         key = getKey(console);
         if (key >= firstPrintable) {
             if (log) log->press(int(pos), pos < line.size() ? expected : history::noExpected, key, console.clockMs());
-            right[pos] = echoTypedKey(console, key, expected) != 0;
+            right[pos] = echoTypedKey(console, key, expected);
             afterMiss = !right[pos];
             clock.start();
             ++pos;
