@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/keyboard_source.h"
 #include "app/display_mode.h"
+#include "app/keyboard_source.h"
 #include "app/record_file.h"
 #include "console/console.h"
 #include "console/random.h"
