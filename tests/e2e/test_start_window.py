@@ -34,7 +34,7 @@ class SizeArrivingAtStart(barepty.BarePtyTestCase):
 
     def test_the_demo_plays_as_in_a_window_sized_from_the_start(self):
         expected = self.demo_screen(self.bare(FILES))
-        for name, rows, columns in (("too small", 24, 80), ("size unknown", 0, 0)):
+        for name, rows, columns in (("too small", 20, 80), ("size unknown", 0, 0)):
             with self.subTest(name):
                 s = self.resized_start(rows, columns)
                 self.assertEqual(self.demo_screen(s), expected)
