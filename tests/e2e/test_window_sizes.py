@@ -34,6 +34,12 @@ SCREENS = [
 SPEED = re.compile(r"(Keys/min|WPM): *\d+")
 
 
+def without_speed(row):
+    """A row with its speed figures masked; a figure of fewer digits leaves more blanks after the
+    text that follows it, so a figures row is compared with its runs of blanks as one."""
+    return re.sub(" +", " ", SPEED.sub(r"\1: #", row)) if SPEED.search(row) else row
+
+
 def looks(rows):
     return [[(c.fg, c.bg, c.bold, c.blink, c.reverse) for c in row[:80]] for row in rows]
 
@@ -52,7 +58,7 @@ class WindowSizes(e2e.ZuTestCase):
         """The 24-row window shows rows 1-24 of the 25-row one, whose row 25 is blank."""
         time.sleep(0.3)
         self.assertEqual(tall.row(25).strip(), "", name + ": row 25 is not blank at 80 x 25")
-        texts = [[SPEED.sub(r"\1: #", s.row(y)) for y in range(1, 25)] for s in (tall, short)]
+        texts = [[without_speed(s.row(y)) for y in range(1, 25)] for s in (tall, short)]
         self.assertEqual(texts[1], texts[0], name)
         self.assertEqual(looks(short.capture()[:24]), looks(tall.capture()[:24]), name + " (colours)")
 
