@@ -110,6 +110,10 @@ int main(int argc, char** argv) {
     zu::Console console(device);
     if (!folderFailure.empty()) console.reportFailure(folderFailure);
     zu::Tutor tutor(console, {sample, course, keyboard, record}, line.displayMode);
-    tutor.startUp();
+    if (line.drill)
+        tutor.drill({double(line.targetKeysPerMinute.value_or(zu::history::defaultTargetKeysPerMinute)),
+                     line.guidance.value_or(zu::coach::Guide::fade)});
+    else
+        tutor.startUp();
     return console.restoreTerminal(0);
 }

@@ -1,15 +1,43 @@
-// Start-up: background and invitation, the intro, one key, the main menu, a black screen.
+// Start-up: background and invitation, the intro, one key, the main menu, a black screen; and what
+// the menu and the drill share: the keyboard read or the template error, the record saved.
 #include "app/tutor.h"
+
+#include <cstring>
+#include <string>
 
 #include "console/input.h"
 
 namespace zu {
+namespace {
+constexpr int errorX = 10, errorY = 10;
+}  // namespace
 
 int backgroundFor(std::int16_t displayMode) { return displayMode % 2 == 0 ? 1 : 0; }
 bool gameEnabled(std::int16_t displayMode) { return displayMode / 10 == 0; }
 
 Tutor::Tutor(Console& console, TutorFiles files, std::int16_t displayMode)
     : console_(console), gameRun_(console), files_(std::move(files)), displayMode_(displayMode) {}
+
+void Tutor::readKeyTable() {
+    std::string unreadable;
+    if (readKeyboard(files_.keyboard, keyTable_, unreadable)) return;
+    std::string message = std::string("Error: ") + unreadable + " can not open keyboard template --Quit now";
+    console_.moveTo(errorX, errorY);
+    console_.writeString(message.c_str());
+    console_.endProgram(1, message);
+}
+
+void Tutor::saveRecord(bool interactive) {
+    record_.totalPracticeSeconds += runPracticeSeconds_;
+    RecordWritten written = writeRecord(files_.record.c_str(), record_);
+    if (written) return;
+    console_.reportFailure("zu: cannot write the record " + files_.record + ": " + std::strerror(written.error));
+    if (interactive) {
+        console_.moveTo(1, 1);
+        console_.writeString("Error: can not write record file.");
+        getKey(console_);
+    }
+}
 
 void Tutor::startUp() {
     Console& console = console_;

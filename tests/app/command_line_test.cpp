@@ -178,9 +178,8 @@ struct UnavailableCase {
 const UnavailableCase unavailableCases[] = {
     {"Stats", {"--stats"}, "--stats"},
     {"StatsAsJson", {"--stats", "--json"}, "--stats"},
-    {"Drill", {"--drill"}, "--drill"},
-    {"Target", {"--target", "200"}, "--target"},
-    {"Guide", {"--guide", "fade"}, "--guide"},
+    {"Drill", {"--drill"}, std::nullopt},
+    {"DrillWithTargetAndGuide", {"--drill", "--target", "200", "--guide", "never"}, std::nullopt},
     {"History", {"--history", "h.db"}, "--history"},
     {"ListLayouts", {"--list-layouts"}, systemKeymapsBuiltIn() ? std::nullopt : std::optional<std::string>("--list-layouts")},
     {"Palette", {"--palette", "pc"}, "--palette"},
