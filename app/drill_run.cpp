@@ -6,6 +6,7 @@
 #include "coach/drill_words.h"
 #include "console/console.h"
 #include "history/history.h"
+#include "history/practice_log.h"
 
 namespace zu {
 
@@ -18,9 +19,12 @@ void Tutor::drill(const coach::DrillSettings& settings) {
     coach::DrillWords words(
         coach::readDrillWords(coach::systemDictionary, {files_.sample, files_.course, gameTextFileName()}));
     // Without a history on disk the drill still follows the learner, for this run only.
-    history::History history = history::History::inMemory();
+    history::History ownHistory = history_.on() ? history::History() : history::History::inMemory();
+    history::History& history = history_.on() ? history_ : ownHistory;
+    history::PracticeLog ownLog = logInto(ownHistory);
+    history::PracticeLog& log = history_.on() ? practiceLog_ : ownLog;
 
-    coach::Drill drill(console_, keyTable_, random_, history, words, settings);
+    coach::Drill drill(console_, keyTable_, random_, history, &log, words, settings);
     console_.setLostTerminalHook([this, &drill] {
         runPracticeSeconds_ += drill.elapsedSeconds();
         saveRecord(false);

@@ -2,7 +2,9 @@
 // the menu and the drill share: the keyboard read or the template error, the record saved.
 #include "app/tutor.h"
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "console/input.h"
@@ -10,10 +12,33 @@
 namespace zu {
 namespace {
 constexpr int errorX = 10, errorY = 10;
+
+// The keyboard as the history names it: a layout of the system as XKB writes it, a template by
+// its own name without its folder and ending.
+std::string layoutOf(const KeyboardSource& keyboard) {
+    if (keyboard.layout) return keyboard.name;
+    std::filesystem::path name = std::filesystem::path(keyboard.name).filename();
+    return name.extension() == ".key" ? name.stem().string() : name.string();
+}
+
+std::int64_t wallMsNow() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
-Tutor::Tutor(Console& console, TutorFiles files, DisplayMode displayMode)
-    : console_(console), gameRun_(console), files_(std::move(files)), displayMode_(displayMode) {}
+Tutor::Tutor(Console& console, TutorFiles files, DisplayMode displayMode, history::History history)
+    : console_(console),
+      gameRun_(console),
+      files_(std::move(files)),
+      displayMode_(displayMode),
+      history_(std::move(history)),
+      practiceLog_(logInto(history_)) {}
+
+history::PracticeLog Tutor::logInto(history::History& history) const {
+    return history::PracticeLog(history, layoutOf(files_.keyboard), wallMsNow() - std::int64_t(console_.clockMs()));
+}
 
 void Tutor::readKeyTable() {
     std::string unreadable;

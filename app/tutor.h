@@ -1,18 +1,21 @@
 // The application object: what one run of the program shares (the console, the key table, the
-// pseudo-random generator, the game's clocks, the practice record) and the start-up sequences: the
-// intro and the main menu, or the drill. Each part goes by reference to whatever uses it.
+// pseudo-random generator, the game's clocks, the practice record, the history) and the start-up
+// sequences: the intro and the main menu, or the drill. Each part goes by reference to whatever
+// uses it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "app/keyboard_source.h"
 #include "app/display_mode.h"
+#include "app/keyboard_source.h"
 #include "app/record_file.h"
 #include "coach/drill.h"
 #include "console/console.h"
 #include "console/random.h"
 #include "game/game_run.h"
+#include "history/history.h"
+#include "history/practice_log.h"
 #include "keyboard/key_table.h"
 
 namespace zu {
@@ -29,7 +32,8 @@ struct TutorFiles {
 
 class Tutor {
 public:
-    Tutor(Console& console, TutorFiles files, DisplayMode displayMode);
+    // The history was opened before the first screen; without one nothing is recorded.
+    Tutor(Console& console, TutorFiles files, DisplayMode displayMode, history::History history = {});
     Tutor(const Tutor&) = delete;
     Tutor& operator=(const Tutor&) = delete;
 
@@ -59,7 +63,14 @@ public:
     // The seconds practised in this run, added to the record's total at Exit.
     std::uint32_t& runPracticeSeconds() { return runPracticeSeconds_; }
 
+    history::History& history() { return history_; }
+    // Where the modes report what the learner types, for the history.
+    history::PracticeLog& practiceLog() { return practiceLog_; }
+
 private:
+    // A log into history, of this run's keyboard and clock.
+    history::PracticeLog logInto(history::History& history) const;
+
     Console& console_;
     KeyTable keyTable_;
     Random random_;
@@ -69,6 +80,8 @@ private:
     // The learner's practice as kept between runs.
     PracticeRecord record_;
     std::uint32_t runPracticeSeconds_ = 0;
+    history::History history_;
+    history::PracticeLog practiceLog_;
 };
 
 }  // namespace zu

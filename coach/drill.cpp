@@ -24,8 +24,8 @@ constexpr const char* title = " Drill ";
 }  // namespace
 
 Drill::Drill(Console& console, const KeyTable& keys, Random& random, history::History& history,
-             const DrillWords& words, DrillSettings settings)
-    : LinePractice(console, keys),
+             history::PracticeLog* log, const DrillWords& words, DrillSettings settings)
+    : LinePractice(console, keys, history::PracticeMode::drill, log),
       history(history),
       settings(settings),
       inPlay(words.byFrequency, history.lettersInPlay()),
@@ -146,6 +146,7 @@ void Drill::run() {
             result = typeLine();
             board.moveHighlight(' ');
             hands.unlightFinger();
+            if (log) record(result);
             if (result == LineResult::escape) return;
             if (result != LineResult::done) {
                 clearToRowEnd(console, statX, statY);

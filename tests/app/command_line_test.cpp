@@ -176,15 +176,13 @@ struct UnavailableCase {
 };
 
 const UnavailableCase unavailableCases[] = {
-    {"Stats", {"--stats"}, "--stats"},
-    {"StatsAsJson", {"--stats", "--json"}, "--stats"},
-    {"Drill", {"--drill"}, std::nullopt},
-    {"DrillWithTargetAndGuide", {"--drill", "--target", "200", "--guide", "never"}, std::nullopt},
-    {"History", {"--history", "h.db"}, "--history"},
+    {"StatsServed", {"--stats", "--json"}, std::nullopt},
+    {"HistoryServed", {"--history", "h.db", "--no-history"}, std::nullopt},
+    {"DrillServed", {"--drill"}, std::nullopt},
+    {"DrillWithTargetAndGuideServed", {"--drill", "--target", "200", "--guide", "never"}, std::nullopt},
     {"ListLayouts", {"--list-layouts"}, systemKeymapsBuiltIn() ? std::nullopt : std::optional<std::string>("--list-layouts")},
     {"Palette", {"--palette", "pc"}, "--palette"},
     {"NoBlink", {"--no-blink"}, "--no-blink"},
-    {"NoHistory", {"--no-history"}, "--no-history"},
     {"OriginalOptionsOnly", {"-k", "us", "-m", "mono", "a.txt"}, std::nullopt},
 };
 

@@ -67,7 +67,7 @@ TEST_F(KeyboardTest, DrawKeysShowsEverySymbolInItsColourAndLettersInCapitals) {
 TEST_F(KeyboardTest, DrawKeysInGivesEverySymbolTheColourOfItsCharacter) {
     Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
-    keys.lightKey('q');
+    keys.moveHighlight('q');
     // Capitals red, small letters yellow, the rest grey: a one-symbol letter key shows its second
     // entry, the capital, and so its colour.
     keys.drawKeysIn([](std::int16_t code) { return code >= 'A' && code <= 'Z' ? 12 : code >= 'a' && code <= 'z' ? 14 : 8; });
