@@ -250,7 +250,7 @@ std::optional<std::string> unavailableOption(const CommandLine& line) {
 std::string helpText() {
     std::string text =
         "Usage: zu [OPTION]... [SAMPLE [COURSE [KEYBOARD [RECORD [MODE]]]]]\n"
-        "A touch-typing tutor for the terminal, in a window of at least 80 x 25.\n\n";
+        "A touch-typing tutor for the terminal, in a window of at least 80 x 24.\n\n";
     std::string missing;
     for (const OptionInfo& o : options) {
         std::string names = o.shortName ? std::string("  -") + o.shortName + ", --" + o.name : std::string("      --") + o.name;

@@ -42,6 +42,7 @@ public:
 private:
     void setUpColours();
     void installSignals();
+    bool fits() const;
     void showTooSmallNotice();
     void handleResize();
     void handleSignals();
@@ -63,7 +64,7 @@ private:
     std::string frameBytes;              // kept from frame to frame, so a key allocates nothing
     const ScreenModel* model = nullptr;  // the one presented last, drawn again after a resize
     std::uint64_t presentedGeneration = ~std::uint64_t(0);
-    bool tooSmall = false;
+    bool tooSmall = false;  // the notice shows instead of the model, and keys are held
     int escapeDelay = defaultEscapeDelayMs;
     Tone speaker;
 };

@@ -91,6 +91,7 @@ TestTerminalSetup testTerminal(TestTerminal which) {
             return {"EarlyWrapFixed", s, ColourDepth::sixteen, true, false};
         }
         case TestTerminal::xtermLarger: return {"XtermLarger", xtermStrings(16), ColourDepth::sixteen, true, true, 30, 100};
+        case TestTerminal::xterm24Rows: return {"Xterm24Rows", xtermStrings(16), ColourDepth::sixteen, true, true, 24, 80};
     }
     return {"Xterm", xtermStrings(16), ColourDepth::sixteen, true, true};
 }
