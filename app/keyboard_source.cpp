@@ -23,7 +23,7 @@ bool readTemplateFile(const std::string& name, KeyTable& keyTable) {
     RegularFile in;
     if (!openRegularFile(in, name.c_str())) return false;
     keyTable.read(in);
-    return true;
+    return in.failure() == 0;
 }
 
 }  // namespace

@@ -146,9 +146,9 @@ int main(int argc, char** argv) {
     if (!folderFailure.empty()) console.reportFailure(folderFailure);
     zu::Tutor tutor(console, {sample, course, keyboard, record}, line.displayMode, std::move(history));
     // Whatever way the run ends, what still waits is written and the history's notes are told.
-    console.setClosingNotes([&tutor] {
+    console.setClosingWork([&tutor, &console] {
         tutor.history().close();
-        return tutor.history().notes();
+        for (const std::string& note : tutor.history().notes()) console.reportNote(note);
     });
     if (line.drill)
         tutor.drill({double(line.targetKeysPerMinute.value_or(zu::history::defaultTargetKeysPerMinute)),

@@ -11,6 +11,7 @@
 #include "app/file_choice.h"
 #include "app/help_screen.h"
 #include "app/menu_screen.h"
+#include "app/open_file.h"
 #include "app/record_file.h"
 #include "app/text_file.h"
 #include "app/time_report.h"
@@ -53,6 +54,8 @@ private:
     };
 
     bool openFiles();
+    // Told on standard error once the terminal is restored; the screen says it in its own words.
+    void cannotRead(const char* what, const std::string& name, const TextFile& file);
     void buildModes();
     void loop();
     const Item* itemFor(int key) const;
@@ -97,6 +100,7 @@ bool MenuSession::openFiles() {
     if (samples.stream.open(samples.activeSampleName.c_str())) {
         samples.sampleOpen = true;
     } else {
+        cannotRead("sample", samples.activeSampleName, samples.stream);
         console.moveTo(10, 10);
         console.writeString("Error: ");
         console.writeString(samples.activeSampleName);
@@ -104,6 +108,7 @@ bool MenuSession::openFiles() {
         getKey(console);
     }
     if (!course.open(tutor.files().course.c_str())) {
+        cannotRead("course", tutor.files().course, course);
         console.moveTo(10, 10);
         console.writeString("Error: ");
         console.writeString(tutor.files().course);
@@ -111,13 +116,19 @@ bool MenuSession::openFiles() {
         getKey(console);
         return false;
     }
-    if (!game.open(gameTextFileName().c_str())) {
+    const std::string gameText = gameTextFileName();
+    if (!game.open(gameText.c_str())) {
+        cannotRead("game words", gameText, game);
         console.moveTo(10, 10);
         console.writeString("Error: game text can not open.");
         getKey(console);
         return false;
     }
     return true;
+}
+
+void MenuSession::cannotRead(const char* what, const std::string& name, const TextFile& file) {
+    console.reportFailure(std::string("cannot read the ") + what, name, readFailureReason(file.openFailure()));
 }
 
 void MenuSession::buildModes() {

@@ -1,5 +1,6 @@
 // The open does not wait (a named pipe without a writer opens at once too), the type is read from
-// the descriptor, and only then is the descriptor made one that waits for its bytes.
+// the descriptor, and the descriptor stays one that never waits: a regular file's bytes are there
+// at once, and a file that would make a read wait is one that cannot be read.
 #include "app/open_file.h"
 
 #include <fcntl.h>
@@ -7,25 +8,33 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace zu {
+
+std::string readFailureReason(int failure) {
+    return failure == notARegularFile ? "not a regular file" : std::strerror(failure);
+}
 
 bool FileBytes::open(const char* name) {
     close();
     fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info {};
-    int flags = fcntl(fd, F_GETFL);
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        close();
+    if (fd < 0) {
+        failed = errno;
         return false;
     }
-    return true;
+    struct stat info {};
+    int why = fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : S_ISDIR(info.st_mode) ? EISDIR : notARegularFile;
+    if (why == 0) return true;
+    close();
+    failed = why;
+    return false;
 }
 
 void FileBytes::close() {
     if (fd >= 0) ::close(fd);
     fd = -1;
+    failed = 0;
     setg(block, block, block);
 }
 
@@ -36,7 +45,8 @@ FileBytes::int_type FileBytes::underflow() {
     do {
         count = ::read(fd, block, sizeof block);
     } while (count < 0 && errno == EINTR);
-    // A file that cannot be read ends as its end would.
+    // A file that cannot be read ends as its end would; failure() tells them apart.
+    if (count < 0) failed = errno;
     if (count <= 0) return traits_type::eof();
     setg(block, block, block + count);
     return traits_type::to_int_type(*gptr());
@@ -66,6 +76,7 @@ std::optional<std::string> readFileStart(const char* name, std::size_t limit) {
     if (!openRegularFile(in, name)) return std::nullopt;
     std::string text(limit, '\0');
     in.read(text.data(), std::streamsize(text.size()));
+    if (in.failure()) return std::nullopt;
     text.resize(std::size_t(in.gcount()));
     return text;
 }

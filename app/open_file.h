@@ -1,6 +1,7 @@
 // Opening the learner's data files: only a regular file counts, since a folder opens and then
 // fails to read, and a named pipe without a writer would block the open for ever. The type is
-// checked on the file opened, so nothing put in its place by name can slip past the check.
+// checked on the file opened, so nothing put in its place by name can slip past the check; and
+// nothing read ever waits, so a hang-up or a termination is never held up by a file.
 #pragma once
 
 #include <istream>
@@ -9,6 +10,11 @@
 #include <string>
 
 namespace zu {
+
+// Why a data file could not be read, beside the errno values: it is not a regular file.
+inline constexpr int notARegularFile = -1;
+// The reason as the learner reads it: the system's words for an errno value.
+std::string readFailureReason(int failure);
 
 // The bytes of an open file, read through its descriptor a block at a time.
 class FileBytes final : public std::streambuf {
@@ -22,6 +28,10 @@ public:
     bool open(const char* name);
     void close();
     bool isOpen() const { return fd >= 0; }
+    // Why the last open failed, or why reading stopped before the end; 0 while neither happened. A
+    // read that would have to wait (a kernel file with nothing to give yet) stops with EAGAIN: such
+    // a file cannot be read.
+    int failure() const { return failed; }
 
 protected:
     int_type underflow() override;
@@ -30,6 +40,7 @@ protected:
 
 private:
     int fd = -1;
+    int failed = 0;
     char block[8192];
 };
 
@@ -40,6 +51,7 @@ public:
 
     bool is_open() const { return bytes.isOpen(); }
     void close() { bytes.close(); }
+    int failure() const { return bytes.failure(); }
 
 private:
     friend bool openRegularFile(RegularFile& stream, const char* name);
@@ -49,7 +61,7 @@ private:
 // Closes stream and opens it on name, reading from its first byte.
 bool openRegularFile(RegularFile& stream, const char* name);
 
-// At most the first limit bytes of the regular file name; nothing when it cannot be opened.
+// At most the first limit bytes of the regular file name; nothing when it cannot be opened or read.
 std::optional<std::string> readFileStart(const char* name, std::size_t limit);
 
 }  // namespace zu

@@ -1,5 +1,5 @@
-// The choice is made once, at open, from the first 64 KiB; a file that cannot be read that far
-// is read byte for byte, as it always was.
+// The choice is made once, at open, from the first 64 KiB; a file whose reading fails before then
+// (a read that would wait, an error of the disk) does not open.
 #include "app/text_file.h"
 
 #include "app/open_file.h"
@@ -53,13 +53,21 @@ TextFile::TextFile() : std::istream(nullptr) { rdbuf(file.rdbuf()); }
 
 bool TextFile::open(const char* name) {
     close();
-    if (!openRegularFile(file, name)) return false;
+    if (!openRegularFile(file, name)) {
+        failed = file.failure();
+        return false;
+    }
     std::string head(utf8SniffBytes, '\0');
     std::streamsize got = 0;
     try {
         got = file.rdbuf()->sgetn(head.data(), std::streamsize(head.size()));
     } catch (const std::ios_base::failure&) {
         got = 0;
+    }
+    if (int why = file.failure()) {
+        close();
+        failed = why;
+        return false;
     }
     head.resize(std::size_t(got > 0 ? got : 0));
     bool rewound = file.rdbuf()->pubseekpos(0, std::ios_base::in) == std::streampos(0);
@@ -72,6 +80,7 @@ bool TextFile::open(const char* name) {
 }
 
 void TextFile::close() {
+    failed = 0;
     rdbuf(file.rdbuf());
     converted.setSource(nullptr);
     utf8 = false;

@@ -33,16 +33,19 @@ class TextFile : public std::istream {
 public:
     TextFile();
 
-    // Only a regular file opens; its first bytes decide how it is read.
+    // Only a regular file whose first bytes can be read opens; they decide how it is read.
     bool open(const char* name);
     void close();
     bool is_open() const { return file.is_open(); }
     bool readAsUtf8() const { return utf8; }
+    // Why the last open failed (see FileBytes::failure); 0 after one that did not.
+    int openFailure() const { return failed; }
 
 private:
     RegularFile file;
     Cp437FromUtf8 converted;
     bool utf8 = false;
+    int failed = 0;
 };
 
 }  // namespace zu

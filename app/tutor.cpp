@@ -53,7 +53,7 @@ void Tutor::saveRecord(bool interactive) {
     record_.totalPracticeSeconds += runPracticeSeconds_;
     RecordWritten written = writeRecord(files_.record.c_str(), record_);
     if (written) return;
-    console_.reportFailure("zu: cannot write the record " + files_.record + ": " + std::strerror(written.error));
+    console_.reportFailure("cannot write the record", files_.record, std::strerror(written.error));
     if (interactive) {
         console_.moveTo(1, 1);
         console_.writeString("Error: can not write record file.");

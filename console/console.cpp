@@ -61,17 +61,28 @@ void Console::terminalLost(int status) {
     endProgram(status);
 }
 
+std::vector<std::string> Console::takeFailures() {
+    std::vector<std::string> failures;
+    std::erase_if(told, [&failures](const Told& t) {
+        if (t.failure) failures.push_back(t.line);
+        return t.failure;
+    });
+    return failures;
+}
+
 int Console::restoreTerminal(int status) {
     // The last frame: what the program leaves on the screen reaches a terminal without an
     // alternate screen and stays there.
     device.present(model);
     device.close();
     std::fflush(stdout);
-    std::vector<std::string> lines = takeFailures();
-    for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
-    if (auto notes = std::exchange(closingNotes, nullptr))
-        for (const std::string& note : notes()) std::fprintf(stderr, "%s\n", note.c_str());
-    return status == 0 && !lines.empty() ? 1 : status;
+    if (auto work = std::exchange(closingWork, nullptr)) work();
+    bool failed = false;
+    for (const Told& t : std::exchange(told, {})) {
+        std::fprintf(stderr, "%s\n", t.line.c_str());
+        failed = failed || t.failure;
+    }
+    return status == 0 && failed ? 1 : status;
 }
 
 void Console::endProgram(int status, const std::string& message) {

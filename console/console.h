@@ -68,23 +68,28 @@ public:
     // ends; the main menu sets one that saves the record.
     void setLostTerminalHook(std::function<void()> hook) { lostHook = std::move(hook); }
 
-    // A failure the learner is told of on standard error once the terminal is restored (what the
-    // screen showed stays the original text); the run then ends with status 1 at least.
-    void reportFailure(const std::string& line) { failures.push_back(line); }
-    // The failures reported and not yet written, in order; taking them empties the list.
-    std::vector<std::string> takeFailures() { return std::exchange(failures, {}); }
+    // Lines the learner is told on standard error once the terminal is restored, in the order
+    // reported (what the screen showed stays its original text). A failure, a file not read or not
+    // written, makes the run end with status 1 at least; a note (the history's, whose trouble never
+    // stops practice) leaves the status alone.
+    void reportFailure(const std::string& line) { told.push_back({line, true}); }
+    // The form every failure with a file takes: "zu: <what> <path>: <reason>".
+    void reportFailure(const std::string& what, const std::string& path, const std::string& reason) {
+        reportFailure("zu: " + what + " " + path + ": " + reason);
+    }
+    void reportNote(const std::string& line) { told.push_back({line, false}); }
+    // The failures reported and not yet told, in order; taking them leaves the notes.
+    std::vector<std::string> takeFailures();
+    // Runs once, whichever way the run ends, just before the lines are told: the last work of a
+    // part that may still have something to report (the history writes the lines that wait).
+    void setClosingWork(std::function<void()> work) { closingWork = std::move(work); }
 
-    // Lines asked for once the terminal is restored, whichever way the run ends, and written after
-    // the failures; they leave the status alone (the history's notes, whose trouble never stops
-    // practice).
-    void setClosingNotes(std::function<std::vector<std::string>()> notes) { closingNotes = std::move(notes); }
-
-    // Presents the model a last time, restores the terminal and writes the reported failures, then
-    // the closing notes, to standard error; gives the status to end with: `status`, or 1 when it was
-    // 0 and a failure was reported.
+    // Presents the model a last time, restores the terminal, does the closing work and tells the
+    // lines reported; gives the status to end with: `status`, or 1 when it was 0 and a failure was
+    // among the lines.
     int restoreTerminal(int status);
-    // Restores the terminal, writes the failures and message (if any) as lines to standard
-    // error, and exits. The message is left out where it stays in sight on the screen.
+    // Restores the terminal, tells the lines reported and the message (if any) on standard error,
+    // and exits. The message is left out where it stays in sight on the screen.
     [[noreturn]] void endProgram(int status, const std::string& message = {});
 
 private:
@@ -94,8 +99,12 @@ private:
     ScreenModel model;
     int pendingScan = -1;  // second code of an extended key already read
     std::function<void()> lostHook;
-    std::function<std::vector<std::string>()> closingNotes;
-    std::vector<std::string> failures;
+    std::function<void()> closingWork;
+    struct Told {
+        std::string line;
+        bool failure;
+    };
+    std::vector<Told> told;
 };
 
 }  // namespace zu

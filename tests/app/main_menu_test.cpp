@@ -153,6 +153,8 @@ TEST_F(MainMenuTest, MissingCourseFileEndsAfterAKeyWithoutTouchingTheRecord) {
     script::key('x');
     runMenu();
     EXPECT_EQ(folder.read("zu.rec"), "5 7200\n");
+    EXPECT_EQ(session.console.takeFailures(),
+              std::vector<std::string>{"zu: cannot read the course zucourse.txt: No such file or directory"});
 }
 
 TEST_F(MainMenuTest, NamedPipeOrFolderAsCourseFileIsNotOpenedAndNeverBlocks) {
@@ -163,6 +165,8 @@ TEST_F(MainMenuTest, NamedPipeOrFolderAsCourseFileIsNotOpenedAndNeverBlocks) {
     script::probe([] { EXPECT_EQ(script::text(10, 10, 40), "Error: zucourse.txt course can not open."); });
     script::key('x');
     runMenu();
+    EXPECT_EQ(session.console.takeFailures(),
+              std::vector<std::string>{"zu: cannot read the course zucourse.txt: not a regular file"});
     std::remove("zucourse.txt");
     folder.write("zucourse.txt", "line\n");
     std::remove("zugame.txt");
@@ -171,6 +175,8 @@ TEST_F(MainMenuTest, NamedPipeOrFolderAsCourseFileIsNotOpenedAndNeverBlocks) {
     script::probe([] { EXPECT_EQ(script::text(10, 10, 30), "Error: game text can not open."); });
     script::key('x');
     runMenu();
+    EXPECT_EQ(session.console.takeFailures(),
+              std::vector<std::string>{"zu: cannot read the game words zugame.txt: Is a directory"});
 }
 
 TEST_F(MainMenuTest, MissingGameTextEndsAfterAKeyWithoutTouchingTheRecord) {
@@ -180,6 +186,8 @@ TEST_F(MainMenuTest, MissingGameTextEndsAfterAKeyWithoutTouchingTheRecord) {
     script::key('x');
     runMenu();
     EXPECT_EQ(folder.read("zu.rec"), "5 7200\n");
+    EXPECT_EQ(session.console.takeFailures(),
+              std::vector<std::string>{"zu: cannot read the game words zugame.txt: No such file or directory"});
 }
 
 TEST_F(MainMenuTest, MissingSampleFileShowsItsErrorAndTheMenuRuns) {
@@ -203,6 +211,8 @@ TEST_F(MainMenuTest, MissingSampleFileShowsItsErrorAndTheMenuRuns) {
     script::key(esc);
     script::key('x');
     runMenu();
+    EXPECT_EQ(session.console.takeFailures(),
+              std::vector<std::string>{"zu: cannot read the sample zu.txt: No such file or directory"});
 }
 
 TEST_F(MainMenuTest, MissingRecordStartsAtZeroAndExitWritesIt) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -36,6 +37,7 @@ struct NameCase {
     const char* name;
     std::function<void()> make;  // puts something at "data" in the current folder
     bool opens;
+    int failure;  // why it did not open, as told to the learner
 };
 void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
 
@@ -47,6 +49,7 @@ TEST_P(OpenRegularFileNamed, OpensOnlyARegularFile) {
     RegularFile file;
     EXPECT_EQ(openRegularFile(file, "data"), GetParam().opens);
     EXPECT_EQ(file.is_open(), GetParam().opens);
+    EXPECT_EQ(file.failure(), GetParam().failure) << readFailureReason(file.failure());
     if (GetParam().opens) {
         EXPECT_EQ(firstLine(file), "first");
     }
@@ -55,16 +58,18 @@ TEST_P(OpenRegularFileNamed, OpensOnlyARegularFile) {
 INSTANTIATE_TEST_SUITE_P(
     Names, OpenRegularFileNamed,
     ::testing::Values(
-        NameCase{"RegularFile", [] { std::ofstream("data") << "first\nsecond\n"; }, true},
+        NameCase{"RegularFile", [] { std::ofstream("data") << "first\nsecond\n"; }, true, 0},
         NameCase{"LinkToARegularFile",
                  [] {
                      std::ofstream("target") << "first\n";
                      EXPECT_EQ(symlink("target", "data"), 0);
                  },
-                 true},
-        NameCase{"Missing", [] {}, false}, NameCase{"Folder", [] { mkdir("data", 0700); }, false},
-        NameCase{"NamedPipeWithoutWriter", [] { mkfifo("data", 0600); }, false},
-        NameCase{"LinkToAFolder", [] { EXPECT_EQ(symlink("/", "data"), 0); }, false}),
+                 true, 0},
+        NameCase{"Missing", [] {}, false, ENOENT}, NameCase{"Folder", [] { mkdir("data", 0700); }, false, EISDIR},
+        NameCase{"NamedPipeWithoutWriter", [] { mkfifo("data", 0600); }, false, notARegularFile},
+        NameCase{"CharacterDevice", [] { EXPECT_EQ(symlink("/dev/null", "data"), 0); }, false, notARegularFile},
+        NameCase{"LinkToAFolder", [] { EXPECT_EQ(symlink("/", "data"), 0); }, false, EISDIR},
+        NameCase{"DanglingLink", [] { EXPECT_EQ(symlink("nowhere", "data"), 0); }, false, ENOENT}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 // The line table and the word source go back to the first byte before every load.

@@ -1,7 +1,5 @@
-"""The record at Exit when it cannot be written (a read-only folder, a file-size limit): the
-screen's own message, then one line on standard error once the terminal is restored, status 1,
-the old record kept, no temporary left and the terminal back in cooked mode; and the writer
-killed 300 times at random moments, which never leaves a torn record or a stray file."""
+"""The record writer killed 300 times at random moments, which never leaves a torn record or a
+stray file. A record that cannot be written at Exit is one of the failures of test_failures."""
 
 import os
 import random
@@ -14,43 +12,7 @@ import unittest
 
 import e2e
 
-FILES = {"zu.txt": "The quick brown fox jumps over the lazy dog.\n",
-         "zucourse.txt": "fff jjj fff jjj\n",
-         "zugame.txt": "alpha beta\n",
-         "uk.key": e2e.bundled("uk.key")}
 WRITER = os.environ.get("ZU_RECORD_WRITER", os.path.join(os.path.dirname(e2e.ZU), "tests", "record_writer"))
-
-
-class RecordNotWritten(e2e.ZuTestCase):
-    def exit_with_the_record_error(self, s):
-        self.to_menu(s)
-        s.keys("0")
-        self.assertTrue(s.wait_for("Error: can not write record file."))
-        self.assertEqual(s.row(1).rstrip(), "Error: can not write record file.")
-        s.keys("x")
-        self.assertTrue(s.wait_for("typing this time."))
-        s.keys("x")
-        self.assertEqual(s.status(), 1)
-        self.assertTrue(s.wait_for("stty:"))
-
-    def test_a_read_only_folder_is_told_on_standard_error_after_the_screen_is_restored(self):
-        s = self.session(FILES, args=("-r", "locked/zu.rec"), shell=True,
-                         before="mkdir locked && echo '4 40' > locked/zu.rec && chmod 555 locked")
-        self.exit_with_the_record_error(s)
-        self.assertEqual(s.row(1).rstrip(), "zu: cannot write the record locked/zu.rec: Permission denied")
-        self.assertEqual(sorted(s.row(2).split()[1:]), ["echo", "icanon"])
-        self.assertEqual(s.read("locked/zu.rec"), b"4 40\n")
-        self.assertEqual(sorted(os.listdir(os.path.join(s.folder, "locked"))), ["zu.rec"])
-
-    def test_a_file_size_limit_is_a_write_error_not_a_kill(self):
-        # Without the history, whose own note on the full disk would come after the record's.
-        s = self.session(dict(FILES, **{"zu.rec": "4 40\n"}), args=("--no-history",), shell=True,
-                         wrapper="sh -c 'ulimit -f 0; exec \"$0\" \"$@\"'")
-        self.exit_with_the_record_error(s)
-        self.assertEqual(s.row(1).rstrip(), "zu: cannot write the record zu.rec: File too large")
-        self.assertEqual(sorted(s.row(2).split()[1:]), ["echo", "icanon"])
-        self.assertEqual(s.read("zu.rec"), b"4 40\n")
-        self.assertEqual([n for n in os.listdir(s.folder) if n.startswith(".zu-record-")], [])
 
 
 class KilledWhileWriting(unittest.TestCase):

@@ -71,7 +71,7 @@ class StartAndMenu(e2e.ZuTestCase):
             s.keys("x")
             self.assertTrue(s.wait_for(message), message)
             s.keys("x")
-            self.assertEqual(s.status(), 0)
+            self.assertEqual(s.status(), 1)
             self.assertFalse(os.path.exists(os.path.join(s.folder, "zu.rec")))
 
     def test_sizes_keep_the_screen_in_the_corner_and_a_small_window_shows_a_notice(self):

@@ -1,0 +1,140 @@
+"""Every way zu fails, as a shell sees it afterwards: the exit status, one line on standard error
+once the terminal is restored (the screen kept its own words), no temporary file left anywhere,
+the record as it was, and the terminal back in cooked mode. Terminals zu cannot drive are refused
+before anything is drawn."""
+
+import os
+import re
+import unittest
+
+import barepty
+import e2e
+from tmuxscreen import quote
+
+FILES = {"zu.txt": "The quick brown fox jumps over the lazy dog.\n",
+         "zucourse.txt": "fff jjj fff jjj\n",
+         "zugame.txt": "alpha beta\n",
+         "uk.key": e2e.bundled("uk.key")}
+
+# Terminal descriptions of our own, compiled with tic into the session's folder.
+TERMINFO = ("zu-nocup|a terminal that cannot address its cursor,\n"
+            "\tam, cols#80, lines#25, bel=^G, clear=\\E[H\\E[2J, cr=\\r, cud1=\\n,\n"
+            "zu-noclear|a terminal that cannot clear its screen,\n"
+            "\tam, cols#80, lines#25, bel=^G, cr=\\r, cud1=\\n, cup=\\E[%i%p1%d;%p2%dH,\n")
+COMPILE_TERMINFO = "printf %s " + quote(TERMINFO) + " > terms.src && tic -o terminfo terms.src"
+
+
+def past_the_start(s, test):
+    test.assertTrue(s.wait_for("Press any key"))
+    s.keys("x")
+    test.assertTrue(s.wait_for("The total time you spent on practice was:"))
+    s.keys("x")
+
+
+def exit_with_the_record_error(s, test):
+    test.to_menu(s)
+    s.keys("0")
+    test.assertTrue(s.wait_for("Error: can not write record file."))
+    test.assertEqual(s.row(1).rstrip(), "Error: can not write record file.")
+    s.keys("x")
+    test.assertTrue(s.wait_for("typing this time."))
+    s.keys("x")
+
+
+def the_screen_says(text):
+    def flow(s, test):
+        past_the_start(s, test)
+        test.assertTrue(s.wait_for(text), text)
+        s.keys("x")
+    return flow
+
+
+def nothing(s, test):
+    pass
+
+
+# Under a file-size limit the history cannot grow either, and says so after the record.
+HISTORY_OFF = re.escape("zu: the history is off for this run: ") + ".*/history\\.db: .+"
+
+
+class Case:
+    """lines: what standard error holds, each line as a pattern."""
+    def __init__(self, name, status, lines, flow=nothing, args=(), term="tmux-256color", env=None, before="true",
+                 wrapper="", files=None, record=b"4 40\n"):
+        self.name, self.status, self.flow = name, status, flow
+        self.lines = [line.pattern if isinstance(line, re.Pattern) else re.escape(line) for line in lines]
+        self.args, self.term, self.env, self.before, self.wrapper = args, term, env, before, wrapper
+        self.files = dict(FILES, **{"zu.rec": "4 40\n"}) if files is None else files
+        self.record = record
+
+
+def without(name):
+    files = dict(FILES, **{"zu.rec": "4 40\n"})
+    del files[name]
+    return files
+
+
+CASES = [
+    Case("read-only record folder", 1, ["zu: cannot write the record locked/zu.rec: Permission denied"],
+         exit_with_the_record_error, args=("-r", "locked/zu.rec"),
+         before="mkdir locked && mv zu.rec locked/ && chmod 555 locked"),
+    Case("file-size limit", 1, ["zu: cannot write the record zu.rec: File too large", re.compile(HISTORY_OFF)],
+         exit_with_the_record_error,
+         wrapper="sh -c 'ulimit -f 0; exec \"$0\" \"$@\"'"),
+    Case("missing course", 1, ["zu: cannot read the course zucourse.txt: No such file or directory"],
+         the_screen_says("Error: zucourse.txt course can not open."), files=without("zucourse.txt")),
+    Case("missing game words", 1, ["zu: cannot read the game words zugame.txt: No such file or directory"],
+         the_screen_says("Error: game text can not open."), files=without("zugame.txt")),
+    Case("TERM=dumb", 2, ["zu: terminal type 'dumb' lacks cursor addressing (cup) and clear screen (clear)"],
+         term="dumb"),
+    Case("TERM unset", 2, ["zu: TERM is not set"], term=None),
+    Case("terminfo without cup", 2, ["zu: terminal type 'zu-nocup' lacks cursor addressing (cup)"],
+         term="zu-nocup", env={"TERMINFO": "terminfo"}, before=COMPILE_TERMINFO),
+    Case("terminfo without clear", 2, ["zu: terminal type 'zu-noclear' lacks clear screen (clear)"],
+         term="zu-noclear", env={"TERMINFO": "terminfo"}, before=COMPILE_TERMINFO),
+    Case("--help >/dev/full", 1, ["zu: write error: No space left on device"], args=("--help",),
+         wrapper="sh -c 'exec \"$0\" \"$@\" >/dev/full'"),
+]
+
+
+class Failures(e2e.ZuTestCase):
+    def test_each_failure_ends_with_its_status_one_line_and_the_terminal_restored(self):
+        for case in CASES:
+            with self.subTest(case.name):
+                s = self.session(case.files, args=case.args, term=case.term, env=case.env, shell=True,
+                                 before=case.before, wrapper=case.wrapper)
+                case.flow(s, self)
+                self.assertEqual(s.status(), case.status)
+                self.assertTrue(s.wait_for("stty:"))
+                # Lines longer than the window as the shell wrote them, not as they wrapped.
+                told = [line.rstrip() for line in s.tmux("capture-pane", "-p", "-J").split("\n") if line.strip()]
+                self.assertEqual(len(told), len(case.lines) + 1, told)
+                for line, pattern in zip(told, case.lines):
+                    self.assertRegex(line, "^" + pattern + "$")
+                self.assertEqual(sorted(told[-1].split()[1:]), ["echo", "icanon"], "the terminal is left raw")
+                record = os.path.join(s.folder, "locked" if "locked" in case.before else "", "zu.rec")
+                with open(record, "rb") as f:
+                    self.assertEqual(f.read(), case.record)
+                self.assertEqual(temporaries(s.folder), [])
+
+
+def temporaries(folder):
+    return [os.path.join(at, name) for at, _, names in os.walk(folder) for name in names
+            if name.startswith(".zu-record-")]
+
+
+class Refusals(barepty.BarePtyTestCase):
+    def test_a_terminal_zu_cannot_drive_gets_the_line_and_nothing_else(self):
+        for term, line in (("dumb", b"zu: terminal type 'dumb' lacks cursor addressing (cup) and clear screen (clear)"),
+                           (None, b"zu: TERM is not set"), ("", b"zu: TERM is not set"),
+                           ("zu-no-such-terminal", b"zu: unknown terminal type 'zu-no-such-terminal'")):
+            with self.subTest(term):
+                s = self.bare(FILES, term=term)
+                self.assertEqual(s.ended(10), 2)
+                s.pump(0.2)
+                self.assertEqual(s.output, line + b"\r\n")
+                self.assertTrue(s.cooked())
+
+
+if __name__ == "__main__":
+    unittest.main()
