@@ -100,7 +100,9 @@ bool MenuSession::openFiles() {
     if (samples.stream.open(samples.activeSampleName.c_str())) {
         samples.sampleOpen = true;
     } else {
-        cannotRead("sample", samples.activeSampleName, samples.stream);
+        // The menu goes on without one: a note, not a failure of the run.
+        console.reportNote("cannot read the sample", samples.activeSampleName,
+                           readFailureReason(samples.stream.openFailure()));
         console.moveTo(10, 10);
         console.writeString("Error: ");
         console.writeString(samples.activeSampleName);

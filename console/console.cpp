@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "console/terminal_text.h"
+
 namespace zu {
 
 Console::Console(Device& device) : device(device) {
@@ -79,7 +81,7 @@ int Console::restoreTerminal(int status) {
     if (auto work = std::exchange(closingWork, nullptr)) work();
     bool failed = false;
     for (const Told& t : std::exchange(told, {})) {
-        std::fprintf(stderr, "%s\n", t.line.c_str());
+        std::fprintf(stderr, "%s\n", terminalSafe(t.line).c_str());
         failed = failed || t.failure;
     }
     return status == 0 && failed ? 1 : status;
@@ -88,7 +90,8 @@ int Console::restoreTerminal(int status) {
 void Console::endProgram(int status, const std::string& message) {
     status = restoreTerminal(status);
     // A copy below the screen would scroll the message there out of its place.
-    if (!message.empty() && !device.keepsLastFrameInSight()) std::fprintf(stderr, "%s\n", message.c_str());
+    if (!message.empty() && !device.keepsLastFrameInSight())
+        std::fprintf(stderr, "%s\n", terminalSafe(message).c_str());
     std::exit(status);
 }
 

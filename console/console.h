@@ -72,12 +72,16 @@ public:
     // reported (what the screen showed stays its original text). A failure, a file not read or not
     // written, makes the run end with status 1 at least; a note (the history's, whose trouble never
     // stops practice) leaves the status alone.
+    // Every line reaches the terminal with its control codes shown as escapes, not acting.
     void reportFailure(const std::string& line) { told.push_back({line, true}); }
-    // The form every failure with a file takes: "zu: <what> <path>: <reason>".
-    void reportFailure(const std::string& what, const std::string& path, const std::string& reason) {
-        reportFailure("zu: " + what + " " + path + ": " + reason);
-    }
     void reportNote(const std::string& line) { told.push_back({line, false}); }
+    // The form every line about a file takes: "zu: <what> <path>: <reason>".
+    void reportFailure(const std::string& what, const std::string& path, const std::string& reason) {
+        reportFailure(fileLine(what, path, reason));
+    }
+    void reportNote(const std::string& what, const std::string& path, const std::string& reason) {
+        reportNote(fileLine(what, path, reason));
+    }
     // The failures reported and not yet told, in order; taking them leaves the notes.
     std::vector<std::string> takeFailures();
     // Runs once, whichever way the run ends, just before the lines are told: the last work of a
@@ -93,6 +97,9 @@ public:
     [[noreturn]] void endProgram(int status, const std::string& message = {});
 
 private:
+    static std::string fileLine(const std::string& what, const std::string& path, const std::string& reason) {
+        return "zu: " + what + " " + path + ": " + reason;
+    }
     [[noreturn]] void terminalLost(int status);
 
     Device& device;

@@ -210,9 +210,11 @@ TEST_F(MainMenuTest, MissingSampleFileShowsItsErrorAndTheMenuRuns) {
     script::key('x');
     script::key(esc);
     script::key('x');
+    ::testing::internal::CaptureStderr();
     runMenu();
-    EXPECT_EQ(session.console.takeFailures(),
-              std::vector<std::string>{"zu: cannot read the sample zu.txt: No such file or directory"});
+    EXPECT_EQ(session.console.takeFailures(), std::vector<std::string>{});
+    EXPECT_EQ(session.console.restoreTerminal(0), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "zu: cannot read the sample zu.txt: No such file or directory\n");
 }
 
 TEST_F(MainMenuTest, MissingRecordStartsAtZeroAndExitWritesIt) {

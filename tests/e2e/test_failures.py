@@ -1,10 +1,12 @@
 """Every way zu fails, as a shell sees it afterwards: the exit status, one line on standard error
 once the terminal is restored (the screen kept its own words), no temporary file left anywhere,
-the record as it was, and the terminal back in cooked mode. Terminals zu cannot drive are refused
-before anything is drawn."""
+the record as it was, and the terminal back in cooked mode; a sample that cannot be read, which
+the menu goes on without, is a note beside status 0. Terminals zu cannot drive are refused before
+anything is drawn."""
 
 import os
 import re
+import select
 import unittest
 
 import barepty
@@ -49,6 +51,19 @@ def the_screen_says(text):
     return flow
 
 
+def the_menu_after(text):
+    """The sample's error on the screen, then the menu runs on and Exit ends the run as asked."""
+    def flow(s, test):
+        past_the_start(s, test)
+        test.assertTrue(s.wait_for(text), text)
+        s.keys("x")
+        test.assertTrue(s.wait_for("Main Menu"))
+        s.keys("0")
+        test.assertTrue(s.wait_for("typing this time."))
+        s.keys("x")
+    return flow
+
+
 def nothing(s, test):
     pass
 
@@ -85,6 +100,11 @@ CASES = [
          the_screen_says("Error: zucourse.txt course can not open."), files=without("zucourse.txt")),
     Case("missing game words", 1, ["zu: cannot read the game words zugame.txt: No such file or directory"],
          the_screen_says("Error: game text can not open."), files=without("zugame.txt")),
+    # Without a sample the menu goes on: a note, and the run ends as the learner asked.
+    Case("missing sample", 0, ["zu: cannot read the sample zu.txt: No such file or directory"],
+         the_menu_after("Error: zu.txt text can not open."), files=without("zu.txt")),
+    Case("named pipe without a writer as the sample", 0, ["zu: cannot read the sample pipe: not a regular file"],
+         the_menu_after("Error: pipe text can not open."), args=("pipe",), before="mkfifo pipe"),
     Case("TERM=dumb", 2, ["zu: terminal type 'dumb' lacks cursor addressing (cup) and clear screen (clear)"],
          term="dumb"),
     Case("TERM unset", 2, ["zu: TERM is not set"], term=None),
@@ -121,6 +141,31 @@ class Failures(e2e.ZuTestCase):
 def temporaries(folder):
     return [os.path.join(at, name) for at, _, names in os.walk(folder) for name in names
             if name.startswith(".zu-record-")]
+
+
+def kernel_log_would_wait():
+    """Whether /proc/kmsg opens here and has nothing to read, so that a read of it would wait;
+    never read, since reading takes the messages from the system's own logger."""
+    try:
+        fd = os.open("/proc/kmsg", os.O_RDONLY | os.O_NONBLOCK)
+    except OSError:
+        return False
+    try:
+        poller = select.poll()
+        poller.register(fd, select.POLLIN)
+        return not poller.poll(0)
+    finally:
+        os.close(fd)
+
+
+class ReadThatWouldWait(e2e.ZuTestCase):
+    def test_the_kernel_log_as_the_sample_is_a_file_that_cannot_be_read(self):
+        if not kernel_log_would_wait():
+            self.skipTest("/proc/kmsg does not open here, or holds messages a read would take")
+        s = self.session(FILES, args=("/proc/kmsg",), shell=True)
+        the_menu_after("Error: /proc/kmsg text can not open.")(s, self)
+        self.assertEqual(s.status(), 0)
+        self.assertTrue(s.wait_for("zu: cannot read the sample /proc/kmsg: Resource temporarily unavailable"))
 
 
 class Refusals(barepty.BarePtyTestCase):

@@ -116,7 +116,11 @@ class TerminalBytes(unittest.TestCase):
             run.key(b"x")
         finally:
             run.finish()
-        self.assertIn("Error: " + HOSTILE_GLYPHS + " text can not open.", self.only_glyphs(run))
+        text = self.only_glyphs(run)
+        self.assertIn("Error: " + HOSTILE_GLYPHS + " text can not open.", text)
+        # Standard error names the file too, its bytes shown as escapes.
+        self.assertIn("zu: cannot read the sample \\x1b]0;PWN\\x07\\x1b[31mRED\\x9b2J\\x01\\x7f\\x80\\xb0\\xdb\\xff"
+                      "\\x09\\x0d\\x0a: No such file or directory", text)
 
     def test_escape_bytes_in_a_sample_line_reach_the_terminal_only_as_glyphs(self):
         # ESC, CSI, BEL, NUL-free control codes and bytes 128-255 in the one line of the sample.

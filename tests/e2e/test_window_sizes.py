@@ -41,7 +41,15 @@ def without_speed(row):
 
 
 def looks(rows):
-    return [[(c.fg, c.bg, c.bold, c.blink, c.reverse) for c in row[:80]] for row in rows]
+    """The attributes of each row's cells; on a figures row, of its runs of like cells, which a
+    figure of fewer digits shortens."""
+    looked = []
+    for row in rows:
+        cells = [(c.fg, c.bg, c.bold, c.blink, c.reverse) for c in row[:80]]
+        if SPEED.search("".join(c.ch for c in row[:80])):
+            cells = [look for i, look in enumerate(cells) if i == 0 or look != cells[i - 1]]
+        looked.append(cells)
+    return looked
 
 
 class WindowSizes(e2e.ZuTestCase):
