@@ -244,6 +244,11 @@ std::optional<std::string> unavailableOption(const CommandLine& line) {
     return std::nullopt;
 }
 
+bool blinkOffAsked(const CommandLine& line, const char* noBlinkVariable) {
+    if (line.noBlink) return true;
+    return noBlinkVariable && *noBlinkVariable && std::string_view(noBlinkVariable) != "0";
+}
+
 std::string helpText() {
     std::string text =
         "Usage: zu [OPTION]... [SAMPLE [COURSE [KEYBOARD [RECORD [MODE]]]]]\n"

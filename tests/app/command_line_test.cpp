@@ -169,6 +169,33 @@ TEST(CommandLineOptions, LaterFeaturesAreParsedIntoTheLine) {
     EXPECT_FALSE(defaults.historyFile || defaults.targetKeysPerMinute || defaults.guidance || defaults.palette);
 }
 
+struct BlinkOffCase {
+    const char* name;
+    std::vector<const char*> args;
+    const char* variable;  // ZU_NO_BLINK; nullptr when unset
+    bool off;
+};
+
+const BlinkOffCase blinkOffCases[] = {
+    {"Default", {}, nullptr, false},
+    {"Option", {"--no-blink"}, nullptr, true},
+    {"VariableOne", {}, "1", true},
+    {"VariableAnyWord", {}, "yes", true},
+    {"VariableZeroZeroIsNotZero", {}, "00", true},
+    {"VariableZero", {}, "0", false},
+    {"VariableEmpty", {}, "", false},
+    {"OptionBeatsVariableZero", {"--no-blink"}, "0", true},
+};
+
+class BlinkOff : public ::testing::TestWithParam<BlinkOffCase> {};
+
+TEST_P(BlinkOff, IsAskedByTheOptionOrTheVariable) {
+    EXPECT_EQ(blinkOffAsked(parse(GetParam().args), GetParam().variable), GetParam().off);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, BlinkOff, ::testing::ValuesIn(blinkOffCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct UnavailableCase {
     const char* name;
     std::vector<const char*> args;
