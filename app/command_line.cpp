@@ -54,9 +54,12 @@ constexpr int firstLongValue = 256;
 
 struct ModeWord {
     std::string_view word;
-    std::int16_t mode;
+    DisplayMode mode;
 };
-constexpr ModeWord modeWords[] = {{"color", 0}, {"mono", 1}, {"colornogame", 10}, {"mononogame", 11}};
+constexpr ModeWord modeWords[] = {{"color", DisplayMode::colour},
+                                  {"mono", DisplayMode::mono},
+                                  {"colornogame", DisplayMode::colourNoGame},
+                                  {"mononogame", DisplayMode::monoNoGame}};
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/display_mode.h"
+
 #include "coach/guidance.h"
 
 namespace zu {
@@ -21,7 +23,7 @@ struct CommandLine {
     std::string courseFileName = "zucourse.txt";
     std::string keyboardName = "uk.key";
     std::string recordFileName = "zu.rec";
-    std::int16_t displayMode = 0;
+    DisplayMode displayMode = DisplayMode::colour;
 
     std::optional<std::string> historyFile;
     bool noHistory = false;

@@ -9,7 +9,9 @@
 namespace zu {
 namespace {
 constexpr int textColumn = 10;
-constexpr int colourText = 10, colourField = 15, colourFailure = 14;
+constexpr PcColour colourText = PcColour::lightGreen;
+constexpr PcColour colourField = PcColour::white;
+constexpr PcColour colourFailure = PcColour::yellow;
 
 struct PlacedText {
     int row;
@@ -31,12 +33,11 @@ SampleChange chooseSampleName(Console& console, std::string& activeSampleName, T
     console.setColour(colourField);
     drawBox(console, 9, 16, 70, 18);
     console.moveTo(10, 17);
-    char name[maxSampleNameLength + 1];
-    inputLine(console, name, maxSampleNameLength);
-    if (name[0] == '\0') return SampleChange::none;
+    std::string name = inputLine(console, maxSampleNameLength);
+    if (name.empty()) return SampleChange::none;
 
     if (sampleOpen) {
-        if (stream.open(name)) {
+        if (stream.open(name.c_str())) {
             activeSampleName = name;
             return SampleChange::reopened;
         }
@@ -47,7 +48,7 @@ SampleChange chooseSampleName(Console& console, std::string& activeSampleName, T
         stream.open(activeSampleName.c_str());
         return SampleChange::none;
     }
-    if (!stream.open(name)) {
+    if (!stream.open(name.c_str())) {
         console.setColour(colourFailure);
         console.writeAt(10, 18, "Sorry, can open this file.");
         console.writeAt(10, 19, "You have to declare a proper file to do sentence pratice.");

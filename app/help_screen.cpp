@@ -35,7 +35,7 @@ constexpr const char* helpRows[23] = {
 }  // namespace
 
 void showHelp(Console& console) {
-    console.setColour(15);
+    console.setColour(PcColour::white);
     for (int i = 0; i < 23; ++i) {
         console.moveTo(2, i + 2);
         console.writeString(helpRows[i]);

@@ -15,7 +15,7 @@ namespace {
 constexpr int keyboardX = 3, keyboardY = 12;
 constexpr int handsLeftX = 2, handsRightX = 79, handsBaseY = 23;
 constexpr int lettersX = 2, lettersY = 10, typedY = 11;
-constexpr int lettersColour = 10, typedColour = 15;
+constexpr PcColour lettersColour = PcColour::lightGreen, typedColour = PcColour::white;
 constexpr int toneHz = 400, toneMs = 20;
 // The pause after a letter shortens by a millisecond a letter: 123 ms after a, 98 ms after z.
 constexpr int pauseBase = 220;

@@ -3,7 +3,6 @@
 #include "app/keyboard_source.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -21,7 +20,7 @@ constexpr const char* defaultTemplate = "uk.key";
 constexpr std::size_t settingsLimit = 64 * 1024;
 
 bool readTemplateFile(const std::string& name, KeyTable& keyTable) {
-    std::ifstream in;
+    RegularFile in;
     if (!openRegularFile(in, name.c_str())) return false;
     keyTable.read(in);
     return true;

@@ -19,6 +19,7 @@
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
+#include "console/key_codes.h"
 #include "console/random.h"
 #include "game/game.h"
 #include "practice/course_practice.h"
@@ -32,9 +33,10 @@ namespace {
 // The two modes on the sample file say so in words of their own when there is none.
 constexpr const char* noSampleForSentences = "Sorry, can not find the sample file, please select file.";
 constexpr const char* noSampleForText = "Sorry, can not find sample file, please select file.";
+constexpr char exitKeys[] = {'0', 'E', 'e', char(keyEsc), '\0'};
 
 void showYellowMessage(Console& console, int x, int y, const char* text) {
-    console.setColour(14);
+    console.setColour(PcColour::yellow);
     console.moveTo(x, y);
     console.writeString(text);
 }
@@ -88,7 +90,7 @@ MenuSession::MenuSession(Tutor& tutor)
           {"5Ff", [this] { chooseSampleFile(this->tutor, samples); }},
           {"6Gg", [this] { playGame(); }},
           {"7Hh", [this] { help(); }},
-          {"0Ee\x1b", [this] { exit(); }},
+          {exitKeys, [this] { exit(); }},
       } {}
 
 bool MenuSession::openFiles() {
@@ -187,7 +189,7 @@ void MenuSession::run() {
     console.clearScreen();
     tutor.record() = readRecord(tutor.files().record.c_str());
     console.clearScreen();
-    console.setColour(14);
+    console.setColour(PcColour::yellow);
     console.moveTo(10, 10);
     showTotalTime(console, tutor.record().totalPracticeSeconds);
     getKey(console);
@@ -226,7 +228,7 @@ void MenuSession::leave() {
     courseMode.reset();
     gameMode.reset();
     console.clearScreen();
-    console.setColour(14);
+    console.setColour(PcColour::yellow);
     console.moveTo(15, 10);
     showRunTime(console, tutor.runPracticeSeconds());
     getKey(console);

@@ -24,24 +24,24 @@ constexpr MenuItem menuItems[] = {
 
 void drawMenu(Console& console, bool gameOn) {
     console.clearScreen();
-    console.setColour(15);
+    console.setColour(PcColour::white);
     drawBox(console, 1, 1, 80, 24);
-    console.setColour(14);
+    console.setColour(PcColour::yellow);
     drawBox(console, 28, 9, 52, 21);
     console.moveTo(35, 10);
     console.writeString("Main Menu");
     for (const MenuItem& item : menuItems) {
         console.moveTo(30, item.row);
         if (item.row == 17 && !gameOn) {
-            console.setColour(4);
+            console.setColour(PcColour::red);
             console.writeString("6 Game");
             continue;
         }
-        console.setColour(14);
+        console.setColour(PcColour::yellow);
         console.writeString(item.digit);
-        console.setColour(13);
+        console.setColour(PcColour::lightMagenta);
         console.writeString(item.initial);
-        console.setColour(7);
+        console.setColour(PcColour::lightGrey);
         console.writeString(item.rest);
     }
 }

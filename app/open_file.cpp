@@ -1,21 +1,68 @@
-// The check comes before the open, which is the call that would block on a pipe.
+// The open does not wait (a named pipe without a writer opens at once too), the type is read from
+// the descriptor, and only then is the descriptor made one that waits for its bytes.
 #include "app/open_file.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace zu {
 
-bool openRegularFile(std::ifstream& stream, const char* name) {
-    stream.close();
+bool FileBytes::open(const char* name) {
+    close();
+    fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    int flags = fcntl(fd, F_GETFL);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+void FileBytes::close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    setg(block, block, block);
+}
+
+FileBytes::int_type FileBytes::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (fd < 0) return traits_type::eof();
+    ssize_t count = 0;
+    do {
+        count = ::read(fd, block, sizeof block);
+    } while (count < 0 && errno == EINTR);
+    // A file that cannot be read ends as its end would.
+    if (count <= 0) return traits_type::eof();
+    setg(block, block, block + count);
+    return traits_type::to_int_type(*gptr());
+}
+
+FileBytes::pos_type FileBytes::seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) {
+    if (fd < 0 || !(which & std::ios_base::in)) return pos_type(off_type(-1));
+    int whence = from == std::ios_base::beg ? SEEK_SET : from == std::ios_base::end ? SEEK_END : SEEK_CUR;
+    // The descriptor stands past the bytes still waiting in the block.
+    if (from == std::ios_base::cur) offset -= off_type(egptr() - gptr());
+    off_t at = ::lseek(fd, off_t(offset), whence);
+    setg(block, block, block);
+    return at < 0 ? pos_type(off_type(-1)) : pos_type(off_type(at));
+}
+
+FileBytes::pos_type FileBytes::seekpos(pos_type position, std::ios_base::openmode which) {
+    return seekoff(off_type(position), std::ios_base::beg, which);
+}
+
+bool openRegularFile(RegularFile& stream, const char* name) {
     stream.clear();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(name, error)) return false;
-    stream.open(name, std::ios::in | std::ios::binary);
-    return stream.is_open();
+    return stream.bytes.open(name);
 }
 
 std::optional<std::string> readFileStart(const char* name, std::size_t limit) {
-    std::ifstream in;
+    RegularFile in;
     if (!openRegularFile(in, name)) return std::nullopt;
     std::string text(limit, '\0');
     in.read(text.data(), std::streamsize(text.size()));

@@ -48,7 +48,7 @@ Cp437FromUtf8::pos_type Cp437FromUtf8::seekpos(pos_type pos, std::ios_base::open
     return pos_type(0);
 }
 
-// A closed file reads as an empty one, as a closed std::ifstream does.
+// A closed file reads as an empty one.
 TextFile::TextFile() : std::istream(nullptr) { rdbuf(file.rdbuf()); }
 
 bool TextFile::open(const char* name) {

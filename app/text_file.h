@@ -3,11 +3,11 @@
 // start, so that is the one place a converted file can be sought.
 #pragma once
 
-#include <fstream>
 #include <istream>
 #include <streambuf>
 #include <string>
 
+#include "app/open_file.h"
 #include "console/utf8_text.h"
 
 namespace zu {
@@ -40,7 +40,7 @@ public:
     bool readAsUtf8() const { return utf8; }
 
 private:
-    std::ifstream file;
+    RegularFile file;
     Cp437FromUtf8 converted;
     bool utf8 = false;
 };

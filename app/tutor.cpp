@@ -5,17 +5,14 @@
 
 namespace zu {
 
-int backgroundFor(std::int16_t displayMode) { return displayMode % 2 == 0 ? 1 : 0; }
-bool gameEnabled(std::int16_t displayMode) { return displayMode / 10 == 0; }
-
-Tutor::Tutor(Console& console, TutorFiles files, std::int16_t displayMode)
+Tutor::Tutor(Console& console, TutorFiles files, DisplayMode displayMode)
     : console_(console), gameRun_(console), files_(std::move(files)), displayMode_(displayMode) {}
 
 void Tutor::startUp() {
     Console& console = console_;
     console.setBackground(backgroundFor(displayMode_));
     console.clearScreen();
-    console.setColour(14 + 128);
+    console.setColour(colourCode(PcColour::yellow, true));
     console.moveTo(25, 23);
     console.writeString("Press any key ...");
     try {
@@ -24,7 +21,7 @@ void Tutor::startUp() {
     }
     getKey(console);
     mainMenu();
-    console.setBackground(0);
+    console.setBackground(PcColour::black);
     console.clearScreen();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/keyboard_source.h"
+#include "app/display_mode.h"
 #include "app/record_file.h"
 #include "console/console.h"
 #include "console/random.h"
@@ -27,7 +28,7 @@ struct TutorFiles {
 
 class Tutor {
 public:
-    Tutor(Console& console, TutorFiles files, std::int16_t displayMode);
+    Tutor(Console& console, TutorFiles files, DisplayMode displayMode);
     Tutor(const Tutor&) = delete;
     Tutor& operator=(const Tutor&) = delete;
 
@@ -40,7 +41,7 @@ public:
     Random& random() { return random_; }
     GameRun& gameRun() { return gameRun_; }
     const TutorFiles& files() const { return files_; }
-    std::int16_t displayMode() const { return displayMode_; }
+    DisplayMode displayMode() const { return displayMode_; }
 
     // The record file's figures, as read at the start of the main menu and written at its end.
     PracticeRecord& record() { return record_; }
@@ -53,14 +54,10 @@ private:
     Random random_;
     GameRun gameRun_;
     TutorFiles files_;
-    std::int16_t displayMode_;
+    DisplayMode displayMode_;
     // The learner's practice as kept between runs.
     PracticeRecord record_;
     std::uint32_t runPracticeSeconds_ = 0;
 };
-
-// Background colour of a display mode: blue in the even modes, black in the odd ones.
-int backgroundFor(std::int16_t displayMode);
-bool gameEnabled(std::int16_t displayMode);
 
 }  // namespace zu

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/device.h"
+#include "console/pc_colour.h"
 #include "console/screen_model.h"
 
 namespace zu {
@@ -26,8 +27,11 @@ public:
     void moveTo(int x, int y) { model.moveTo(x, y); }
     int cursorColumn() const { return model.column(); }
     int cursorRow() const { return model.row(); }
+    // A colour code: a PC colour, with blinkBit for blinking; colours from a template come as numbers.
     void setColour(int c) { model.setColour(c); }
+    void setColour(PcColour c) { model.setColour(colourCode(c)); }
     void setBackground(int b) { model.setBackground(b); }
+    void setBackground(PcColour b) { model.setBackground(int(b)); }
     std::uint8_t attribute() const { return model.attribute(); }
     void setAttribute(std::uint8_t a) { model.setAttribute(a); }
     void clearScreen() { model.clear(); }

@@ -9,7 +9,7 @@ namespace zu {
 namespace {
 constexpr int cornerTopLeft = 201, cornerTopRight = 187, cornerBottomLeft = 200, cornerBottomRight = 188;
 constexpr int lineHorizontal = 205, lineVertical = 186;
-constexpr std::uint8_t wrongKeyAttr = 112;
+constexpr std::uint8_t wrongKeyAttr = attributeOf(PcColour::black, PcColour::lightGrey);
 
 void horizontalEdge(Console& console, int x1, int x2, int y, int left, int right) {
     console.moveTo(x1, y);
@@ -61,27 +61,20 @@ void echoWrongKey(Console& console, int ch) {
     console.setAttribute(saved);
 }
 
-std::int16_t echoTypedKey(Console& console, int key, int expected) {
+bool echoTypedKey(Console& console, int key, int expected) {
     if (key != expected) {
         echoWrongKey(console, key);
-        return 0;
+        return false;
     }
-    console.setColour(15);
+    console.setColour(PcColour::white);
     console.writeChar(key);
-    return 1;
+    return true;
 }
 
 void eraseLastCell(Console& console) {
     console.writeChar(8);
     console.writeChar(' ');
     console.writeChar(8);
-}
-
-char* copyString(char* dst, const char* src) {
-    char* out = dst;
-    while ((*out++ = *src++) != '\0') {
-    }
-    return dst;
 }
 
 }  // namespace zu

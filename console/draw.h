@@ -12,10 +12,9 @@ void clearToRowEnd(Console& console, int x, int y);
 void showMessageAt(Console& console, int x, int y, const char* text, int n);
 void printNumber(Console& console, std::int32_t n);
 void echoWrongKey(Console& console, int ch);
-// A typed key in white when it is the expected character, else as a wrong key; 1 when right.
-std::int16_t echoTypedKey(Console& console, int key, int expected);
+// A typed key in white when it is the expected character, else as a wrong key; true when right.
+bool echoTypedKey(Console& console, int key, int expected);
 // Backspace, blank, backspace: the last echoed cell disappears and the cursor steps back.
 void eraseLastCell(Console& console);
-char* copyString(char* dst, const char* src);
 
 }  // namespace zu

@@ -3,10 +3,10 @@
 
 #include "console/console.h"
 #include "console/draw.h"
+#include "console/key_codes.h"
 
 namespace zu {
 namespace {
-constexpr int keyEsc = 27, keyEnter = 13, keyBackspace = 8;
 constexpr int maxDigits = 12;
 }  // namespace
 
@@ -27,22 +27,23 @@ int getKey(Console& console) {
     return getKey(console, key);
 }
 
-char* inputLine(Console& console, char* buffer, std::int16_t maxLength) {
-    int count = 0;
+std::string inputLine(Console& console, std::size_t maxLength) {
+    std::string line;
     for (;;) {
         int code = console.readKey();
         bool extended = code == 0;
         if (extended) {
             console.readKey();
-        } else if (code == keyEnter || code == keyEsc) {
-            buffer[code == keyEnter ? count : 0] = '\0';
-            return buffer;
-        } else if (code >= 32 && code <= 126 && count < maxLength) {
+        } else if (code == keyEnter) {
+            return line;
+        } else if (code == keyEsc) {
+            return {};
+        } else if (code >= firstPrintable && code <= '~' && line.size() < maxLength) {
             console.writeChar(code);
-            buffer[count++] = char(code);
-        } else if (code == keyBackspace && count > 0) {
+            line += char(code);
+        } else if (code == keyBackspace && !line.empty()) {
             eraseLastCell(console);
-            --count;
+            line.pop_back();
         }
     }
 }

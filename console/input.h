@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zu {
 
@@ -9,7 +10,8 @@ class Console;
 
 int getKey(Console& console, std::int16_t& key);
 int getKey(Console& console);
-char* inputLine(Console& console, char* buffer, std::int16_t maxLength);
+// Printable ASCII up to maxLength characters, ended by Enter; Esc gives an empty line.
+std::string inputLine(Console& console, std::size_t maxLength);
 std::int16_t inputNumber(Console& console, std::int16_t& value);
 void beep(Console& console, int frequency, int duration);
 

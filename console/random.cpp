@@ -8,6 +8,6 @@ int Random::next() {
     return int((state >> 16) & 0x7FFFu);
 }
 
-int Random::below(int n) { return std::int32_t(n * next()) / 32768; }
+int Random::below(int n) { return int(std::int64_t(n) * next() / 32768); }
 
 }  // namespace zu

@@ -10,7 +10,7 @@ class Random {
 public:
     void seed(std::uint32_t seed) { state = seed; }
     int next();
-    // n choices from one draw: (n * value) / 32768 in 32-bit arithmetic.
+    // n choices from one draw: (n * value) / 32768, worked out in 64 bits so that any n fits.
     int below(int n);
 
 private:

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zu::Console& console = session.console;
     zu::KeyTable table;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    require(table.read(in) == 0);
+    table.read(in);
 
     require(table.keyCount >= 0 && table.keyCount <= zu::maxKeyEntries && table.keyCount % 2 == 0);
     for (int k = 0; k < table.keyCount / 2; ++k) {

@@ -18,9 +18,9 @@ struct WordSourceTestAccess {
         std::vector<std::vector<std::string>> out;
         for (int g = 0; g < source.groupCount; ++g) {
             out.emplace_back();
-            List<unsigned char*>& words = source.groups[g];
+            List<std::string>& words = source.groups[std::size_t(g)];
             for (words.reset(); !words.atEnd(); words.advance())
-                out.back().emplace_back(reinterpret_cast<const char*>(words.current()));
+                out.back().emplace_back(words.current());
             words.reset();
         }
         return out;
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zu::Random random;
     zu::WordPlacement placement;
     zu::WordSource source(random, placement, stream);
-    require(source.loadWords());
+    source.loadWords();
     require(zu::WordSourceTestAccess::groups(source) == expected);
 
     std::map<std::string, int> left;

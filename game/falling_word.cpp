@@ -5,7 +5,7 @@
 
 namespace zu {
 namespace {
-constexpr int typedColour = 12, untypedColour = 3;
+constexpr PcColour typedColour = PcColour::lightRed, untypedColour = PcColour::cyan;
 }
 
 void FallingWord::drawWord(Console& console) const {

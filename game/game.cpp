@@ -14,7 +14,9 @@
 namespace zu {
 namespace {
 
-constexpr int questionColour = 13, entryColour = 15, noticeColour = 14;
+constexpr PcColour questionColour = PcColour::lightMagenta;
+constexpr PcColour entryColour = PcColour::white;
+constexpr PcColour noticeColour = PcColour::yellow;
 constexpr int minDifficulty = 1, maxDifficulty = 10;
 constexpr std::int32_t startScore = 2000;
 constexpr int reloadBelowWords = 100;
@@ -39,7 +41,7 @@ void Game::run() {
     // Ground blocks go into the last cell of the screen.
     console.setScrolling(false);
     for (;;) {
-        console.setBackground(0);
+        console.setBackground(PcColour::black);
         console.clearScreen();
         askDifficulty();
         resetGame();
@@ -97,7 +99,7 @@ void Game::resetGame() {
     score = startScore;
     hits = 0;
     lost = 0;
-    locked = 0;
+    locked = false;
     spawnPeriod = std::int16_t(3500 - 250 * difficulty);
     fallPeriod = std::int16_t(550 - 40 * difficulty);
     maxWords = std::uint32_t(30 * difficulty + 20);

@@ -2,6 +2,7 @@
 // game.cpp, ground and fall step in game_ground.cpp, keys in game_keys.cpp, texts in game_status.cpp.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <istream>
 
@@ -68,9 +69,10 @@ private:
     std::int16_t difficulty = 3;
     List<FallingWord> fallingWords;
     WordSource wordSource;
-    std::int16_t ground[groundRows][groundColumns] = {};
+    // The blocks of the ground, by ground row (0 the top one) and column.
+    std::array<std::array<bool, groundColumns>, groundRows> ground{};
     Stopwatch clock;
-    std::int16_t locked = 0;
+    bool locked = false;  // the first falling word is being typed
     std::int32_t score = 0;
     std::uint32_t hits = 0;
     std::uint32_t lost = 0;

@@ -10,7 +10,7 @@ namespace zu {
 namespace {
 
 constexpr int blockChar = 219;
-constexpr int blockColour = 6;
+constexpr PcColour blockColour = PcColour::brown;
 constexpr int blockChance = 40;
 constexpr int lastTurn = 3;
 // Points lost per letter of a word that crashes on ground row 0, 1 or 2, and that falls through.
@@ -23,7 +23,7 @@ constexpr std::int32_t fallThroughPenalty = 10;
 void Game::makeGround() {
     for (int c = 0; c < groundColumns; ++c) ground[0][c] = chance(random, blockChance);
     for (int r = 1; r < groundRows; ++r)
-        for (int c = 0; c < groundColumns; ++c) ground[r][c] = ground[r - 1][c] ? 1 : chance(random, blockChance);
+        for (int c = 0; c < groundColumns; ++c) ground[r][c] = ground[r - 1][c] || chance(random, blockChance);
     console.setColour(blockColour);
     for (int r = 0; r < groundRows; ++r)
         for (int c = 0; c < groundColumns; ++c)
@@ -45,13 +45,13 @@ void Game::fallStep() {
             word.moveDown(console);
         if (++turn > lastTurn) turn = 1;
         if (word.row < groundTopRow) continue;
-        std::int16_t* underWord = ground[word.row - groundTopRow];
-        int from = word.column - 1;
-        int to = std::min(from + word.length, groundColumns);
-        bool crashed = std::any_of(underWord + from, underWord + to, [](std::int16_t block) { return block != 0; });
+        auto& underWord = ground[std::size_t(word.row - groundTopRow)];
+        auto from = underWord.begin() + (word.column - 1);
+        auto to = underWord.begin() + std::min(word.column - 1 + word.length, groundColumns);
+        bool crashed = std::any_of(from, to, [](bool block) { return block; });
         if (crashed) {
             word.eraseWord(console);
-            std::fill(underWord + from, underWord + to, std::int16_t(0));
+            std::fill(from, to, false);
             loseWord(crashPenalty[word.row - groundTopRow] * word.length);
         } else if (word.row == groundTopRow + groundRows - 1) {
             // Fallen through a gap: it stays on the bottom row, no longer falling.
@@ -65,7 +65,7 @@ void Game::fallStep() {
 void Game::loseWord(std::int32_t penalty) {
     score -= penalty;
     ++lost;
-    if (fallingWords.current().typed >= 0) locked = 0;
+    if (fallingWords.current().typed >= 0) locked = false;
     fallingWords.deleteCurrent();
     showScore();
     showLost();

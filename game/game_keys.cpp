@@ -9,7 +9,7 @@
 namespace zu {
 namespace {
 
-constexpr int shotColour = 12, exitColour = 14;
+constexpr PcColour shotColour = PcColour::lightRed, exitColour = PcColour::yellow;
 constexpr int arrowChar = 24;
 constexpr int arrowStepMs = 20, blastMs = 70;
 constexpr int arrowFromRow = 24;
@@ -31,7 +31,7 @@ void Game::lockWord(int key) {
     fallingWords.reset();
     while (!fallingWords.atEnd() && fallingWords.current().text[0] != key) fallingWords.advance();
     if (fallingWords.atEnd()) return;
-    locked = 1;
+    locked = true;
     fallingWords.current().typed = 0;
     fallingWords.current().drawWord(console);
     fallingWords.prepend(fallingWords.currentValue());
@@ -45,7 +45,7 @@ void Game::typeLocked(int key) {
     if (key != word.text[word.typed + 1]) {
         word.typed = -1;
         word.drawWord(console);
-        locked = 0;
+        locked = false;
         return;
     }
     ++word.typed;
@@ -60,7 +60,7 @@ void Game::scoreHit(std::int32_t points) {
     showScore();
     showHits();
     fallingWords.removeFirst();
-    locked = 0;
+    locked = false;
     speedUpSpawn();
     speedUpFall();
 }

@@ -6,7 +6,10 @@
 namespace zu {
 namespace {
 
-constexpr int labelColour = 7, valueColour = 15, frameColour = 13, summaryColour = 10;
+constexpr PcColour labelColour = PcColour::lightGrey;
+constexpr PcColour valueColour = PcColour::white;
+constexpr PcColour frameColour = PcColour::lightMagenta;
+constexpr PcColour summaryColour = PcColour::lightGreen;
 constexpr int statusRow = 1;
 
 // A value field of the status line: blanked over its width in the colour at hand, then written white.

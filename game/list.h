@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <new>
 
 #include "game/fatal_error.h"
@@ -13,7 +14,7 @@ namespace zu {
 template <typename T>
 struct ListNode {
     T item;
-    ListNode* next;
+    std::unique_ptr<ListNode> next;
 };
 
 // The cursor is the pair (currentNode, previousNode). currentNode == previousNode means there is no
@@ -39,28 +40,33 @@ public:
     ~List() { clear(); }
 
     void append(const T& item) {
-        ListNode<T>* node = makeNode(item, nullptr);
+        std::unique_ptr<ListNode<T>> node = makeNode(item);
+        ListNode<T>* added = node.get();
         if (head)
-            tail->next = node;
+            tail->next = std::move(node);
         else
-            head = node;
-        tail = node;
+            head = std::move(node);
+        tail = added;
     }
 
     void prepend(const T& item) {
-        ListNode<T>* node = makeNode(item, head);
+        std::unique_ptr<ListNode<T>> node = makeNode(item);
+        ListNode<T>* added = node.get();
         // Keeps a cursor on the old head valid: the new node is now the one before it.
-        if (currentNode == head) previousNode = node;
-        head = node;
-        if (!tail) tail = node;
+        if (currentNode == head.get()) previousNode = added;
+        node->next = std::move(head);
+        head = std::move(node);
+        if (!tail) tail = added;
     }
 
     void insertAfterCurrent(const T& item) {
         if (currentNode == previousNode) misuse("no current item (in insertAfterCurrent())");
         if (!currentNode) misuse("at end of list");
-        ListNode<T>* node = makeNode(item, currentNode->next);
-        currentNode->next = node;
-        if (currentNode == tail) tail = node;
+        std::unique_ptr<ListNode<T>> node = makeNode(item);
+        ListNode<T>* added = node.get();
+        node->next = std::move(currentNode->next);
+        currentNode->next = std::move(node);
+        if (currentNode == tail) tail = added;
     }
 
     void insertBeforeCurrent(const T& item) {
@@ -73,65 +79,64 @@ public:
             prepend(item);
             return;
         }
-        ListNode<T>* node = makeNode(item, previousNode->next);
-        previousNode->next = node;
-        if (previousNode == tail) tail = node;
-        previousNode = node;
+        std::unique_ptr<ListNode<T>> node = makeNode(item);
+        ListNode<T>* added = node.get();
+        node->next = std::move(previousNode->next);
+        previousNode->next = std::move(node);
+        if (previousNode == tail) tail = added;
+        previousNode = added;
     }
 
     void deleteCurrent() {
         if (currentNode == previousNode) misuse("no current item (in deleteCurrent())");
         if (!currentNode) misuse("at end of list");
-        if (currentNode == head) {
+        if (currentNode == head.get()) {
             removeFirst();
             return;
         }
         if (!previousNode || !previousNode->next) misuse("no node to delete");
-        ListNode<T>* node = previousNode->next;
-        previousNode->next = node->next;
-        if (node == tail) tail = previousNode;
-        delete node;
+        std::unique_ptr<ListNode<T>> node = std::move(previousNode->next);
+        previousNode->next = std::move(node->next);
+        if (node.get() == tail) tail = previousNode;
         currentNode = previousNode;
     }
 
     void removeFirst() {
         if (!head) misuse("delete from empty list");
-        ListNode<T>* node = head;
-        head = node->next;
-        if (currentNode == node) currentNode = nullptr;
-        if (previousNode == node) previousNode = nullptr;
+        std::unique_ptr<ListNode<T>> node = std::move(head);
+        head = std::move(node->next);
+        if (currentNode == node.get()) currentNode = nullptr;
+        if (previousNode == node.get()) previousNode = nullptr;
         if (!head) tail = nullptr;
-        delete node;
     }
 
     void removeLast() {
         if (!head) misuse("delete from empty list");
         ListNode<T>* old = tail;
-        if (head == tail) {
-            head = tail = currentNode = previousNode = nullptr;
-            delete old;
+        if (head.get() == tail) {
+            tail = currentNode = previousNode = nullptr;
+            head.reset();
             return;
         }
-        ListNode<T>* before = head;
-        while (before->next != tail) before = before->next;
-        before->next = nullptr;
+        ListNode<T>* before = head.get();
+        while (before->next.get() != tail) before = before->next.get();
         tail = before;
         if (previousNode == old) previousNode = before;
         if (currentNode == old) currentNode = previousNode;
-        delete old;
+        before->next.reset();
     }
 
     void reset() {
-        currentNode = head;
+        currentNode = head.get();
         previousNode = nullptr;
     }
 
     void advance() {
         if (currentNode == previousNode) {
-            currentNode = previousNode ? previousNode->next : head;
+            currentNode = previousNode ? previousNode->next.get() : head.get();
         } else if (currentNode) {
             previousNode = currentNode;
-            currentNode = currentNode->next;
+            currentNode = currentNode->next.get();
         } else {
             misuse("at end of list");
         }
@@ -156,23 +161,20 @@ public:
 
     bool isEmpty() const { return !head; }
 
+    // One node at a time: a long chain let go at once would go as deep as it is long.
     void clear() {
-        while (head) {
-            ListNode<T>* node = head;
-            head = node->next;
-            delete node;
-        }
+        while (head) head = std::move(head->next);
         tail = currentNode = previousNode = nullptr;
     }
 
     // Moves the other list's cursor from its first item to its end, as reset and advance would.
     void copyFrom(const List& other) {
-        other.currentNode = other.head;
+        other.currentNode = other.head.get();
         other.previousNode = nullptr;
         while (other.currentNode) {
             append(other.currentNode->item);
             other.previousNode = other.currentNode;
-            other.currentNode = other.currentNode->next;
+            other.currentNode = other.currentNode->next.get();
         }
     }
 
@@ -182,13 +184,14 @@ private:
         fatalError(message);
     }
 
-    ListNode<T>* makeNode(const T& item, ListNode<T>* next) {
-        ListNode<T>* node = new (std::nothrow) ListNode<T>{item, next};
+    // Running out of memory is reported like any misuse, not thrown through the game.
+    std::unique_ptr<ListNode<T>> makeNode(const T& item) {
+        std::unique_ptr<ListNode<T>> node(new (std::nothrow) ListNode<T>{item, nullptr});
         if (!node) misuse("no memory for a list node");
         return node;
     }
 
-    ListNode<T>* head = nullptr;
+    std::unique_ptr<ListNode<T>> head;
     ListNode<T>* tail = nullptr;
     // The cursor is a reading position: copying from a list moves it, though the items stay as they are.
     mutable ListNode<T>* currentNode = nullptr;

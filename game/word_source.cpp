@@ -1,10 +1,8 @@
-// Reading the game text into word groups and handing out words; the word texts are owned here and
-// freed when a word is handed out, at the next load and at destruction.
+// Reading the game text into word groups and handing out words; a word handed out leaves its group.
 #include "game/word_source.h"
 
 #include <algorithm>
 #include <ios>
-#include <new>
 #include <streambuf>
 #include <string>
 
@@ -70,41 +68,26 @@ private:
     bool ended;
 };
 
-int textLength(const unsigned char* text) {
-    int n = 0;
-    while (text[n]) ++n;
-    return n;
-}
-
 }  // namespace
 
 WordSource::WordSource(Random& random, WordPlacement& placement, std::istream& gameText)
     : random(random), placement(placement), stream(&gameText) {}
 
-WordSource::~WordSource() { releaseWords(); }
-
 void WordSource::releaseWords() {
-    for (List<unsigned char*>& words : groups) {
-        for (words.reset(); !words.atEnd(); words.advance()) delete[] words.current();
-        words.clear();
-    }
-    std::fill(std::begin(groupSize), std::end(groupSize), std::int16_t(0));
-    std::fill(std::begin(groupDone), std::end(groupDone), std::int16_t(0));
+    for (List<std::string>& words : groups) words.clear();
+    groupSize.fill(0);
+    groupDone.fill(false);
     groupCount = wordCount = doneCount = 0;
 }
 
 bool WordSource::addWord(int group, const unsigned char* word, int length) {
-    unsigned char* text = new (std::nothrow) unsigned char[length + 1];
-    if (!text) return false;
-    std::copy(word, word + length, text);
-    text[length] = 0;
-    groups[group].append(text);
+    groups[group].append(std::string(reinterpret_cast<const char*>(word), std::size_t(length)));
     ++groupSize[group];
     ++wordCount;
     return wordCount < maxTotalWords;
 }
 
-bool WordSource::loadWords() {
+void WordSource::loadWords() {
     releaseWords();
     stream->clear();
     stream->seekg(0);
@@ -133,8 +116,7 @@ bool WordSource::loadWords() {
         }
     }
     groupCount = std::int16_t(std::min(group + 1, maxGroups));
-    for (List<unsigned char*>& words : groups) words.reset();
-    return true;
+    for (List<std::string>& words : groups) words.reset();
 }
 
 bool WordSource::pickWord() {
@@ -143,7 +125,7 @@ bool WordSource::pickWord() {
     // The percentage comes first: a group holding words may be passed over many times.
     while (!(chance(random, groupWeight[g]) && !groups[g].isEmpty())) {
         if (groups[g].isEmpty() && !groupDone[g]) {
-            groupDone[g] = 1;
+            groupDone[g] = true;
             ++doneCount;
         }
         if (doneCount == groupCount) return false;
@@ -155,14 +137,14 @@ bool WordSource::pickWord() {
 
 // Words near the front of a group come far more often than those further down.
 void WordSource::takeWord(int group) {
-    List<unsigned char*>& words = groups[group];
+    List<std::string>& words = groups[group];
     words.reset();
     for (int steps = 0; random.below(groupSize[group]) > steps; ++steps) words.advance();
-    unsigned char* text = words.current();
+    const std::string& text = words.current();
 
     picked = FallingWord{};
-    picked.length = std::int16_t(textLength(text));
-    std::copy(text, text + picked.length + 1, picked.text);
+    picked.length = std::int16_t(text.size());
+    std::copy(text.begin(), text.end(), picked.text);
     int column = (random.below(columnSpread) + placement.lastColumn + placement.lastLength + 1) % screenWidth + 1;
     if (column + picked.length > screenWidth) column = 1;
     picked.column = std::int16_t(column);
@@ -172,7 +154,6 @@ void WordSource::takeWord(int group) {
     placement.lastLength = picked.length;
 
     words.deleteCurrent();
-    delete[] text;
     --groupSize[group];
     --wordCount;
 }

@@ -2,11 +2,13 @@
 // one at a time with a group chosen by its weight. Drawing and moving the words is FallingWord's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <istream>
+#include <string>
 
-#include "game/list.h"
 #include "game/falling_word.h"
+#include "game/list.h"
 
 namespace zu {
 
@@ -26,14 +28,13 @@ class WordSource {
 public:
     // Reads nothing until loadWords; the stream stays the caller's.
     WordSource(Random& random, WordPlacement& placement, std::istream& gameText);
-    ~WordSource();
     WordSource(const WordSource&) = delete;
     WordSource& operator=(const WordSource&) = delete;
 
     // Reads the game text again from its first byte. Lines are taken in pieces of at most 199
     // characters; an empty piece ends a group; words longer than 19 characters are skipped, and
     // the load stops at the 61st group or the 32768th word.
-    bool loadWords();
+    void loadWords();
     // Takes one word out of the source into newWord, placed and given a speed; false when no group
     // holds a word (then false until the next load).
     bool pickWord();
@@ -45,12 +46,13 @@ private:
     friend struct WordSourceTestAccess;
 
     void releaseWords();
+    // False once the source holds as many words as it may.
     bool addWord(int group, const unsigned char* word, int length);
     void takeWord(int group);
 
-    List<unsigned char*> groups[maxGroups];
-    std::int16_t groupSize[maxGroups] = {};
-    std::int16_t groupDone[maxGroups] = {};
+    std::array<List<std::string>, maxGroups> groups;
+    std::array<std::int16_t, maxGroups> groupSize{};
+    std::array<bool, maxGroups> groupDone{};
     Random& random;
     WordPlacement& placement;
     std::istream* stream;

@@ -5,16 +5,12 @@
 #include "keyboard/kept_state.h"
 
 namespace zu {
-namespace {
-constexpr int blink = 128;
-}
-
 Finger::Finger(std::int16_t x, std::int16_t y, std::int16_t length, std::int16_t colour)
     : x(x), y(y), length(length), colour(colour) {}
 
 void Finger::draw(Console& console) const { drawIn(console, colour); }
 
-void Finger::drawBlinking(Console& console) const { drawIn(console, colour + blink); }
+void Finger::drawBlinking(Console& console) const { drawIn(console, colour + blinkBit); }
 
 void Finger::drawIn(Console& console, int c) const {
     KeptAttribute attr(console);

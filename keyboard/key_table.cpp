@@ -51,7 +51,7 @@ void KeyTable::readColours(std::istream& in, int key) {
     readNumber(in, pair[1]);
 }
 
-int KeyTable::read(std::istream& in) {
+void KeyTable::read(std::istream& in) {
     for (int r = 1; r <= keyRows; ++r) readNumber(in, rowIndent[std::size_t(r)]);
     int keys = 0;  // every key the row counts declared, kept or not
     for (int r = 1; r <= keyRows; ++r) {
@@ -63,7 +63,6 @@ int KeyTable::read(std::istream& in) {
     }
     for (std::int16_t& colour : fingerColour) readNumber(in, colour);
     keyCount = std::int16_t(2 * std::min(keys, maxKeys));
-    return 0;
 }
 
 int KeyTable::usedEntries() const { return std::clamp<int>(keyCount, 0, maxKeyEntries); }

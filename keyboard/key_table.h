@@ -28,7 +28,7 @@ struct KeyEntry {
 class KeyTable {
 public:
     // Reads a template from a stream the caller opened; keys past the 52nd are read but not kept.
-    int read(std::istream& in);
+    void read(std::istream& in);
     // Entries 0 to usedEntries()-1 are in use.
     int usedEntries() const;
     // First entry whose code is c, or -1.

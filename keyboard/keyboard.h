@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "console/pc_colour.h"
 #include "keyboard/key_table.h"
 
 namespace zu {
 
 class Console;
 
-inline constexpr std::uint8_t highlightAttr = 176;
+// The key to press: black on cyan, blinking.
+inline constexpr std::uint8_t highlightAttr = attributeOf(PcColour::black, PcColour::cyan, true);
 
 class Keyboard {
 public:

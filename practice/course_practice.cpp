@@ -9,8 +9,11 @@
 
 namespace zu {
 namespace {
-constexpr int messageColour = 7, placeColour = 2;
-constexpr int promptColour = 3, endColour = 14, jumpColour = 10, numberColour = 15;
+constexpr PcColour messageColour = PcColour::lightGrey, placeColour = PcColour::green;
+constexpr PcColour promptColour = PcColour::cyan;
+constexpr PcColour endColour = PcColour::yellow;
+constexpr PcColour jumpColour = PcColour::lightGreen;
+constexpr PcColour numberColour = PcColour::white;
 constexpr int promptX = 4, placeY = 5, promptY = 6, noticeY = 9;
 
 void clearPromptRows(Console& console, int lastRow) {

@@ -14,7 +14,7 @@ class CoursePractice final : public LinePractice {
 public:
     CoursePractice(Console& console, const KeyTable& keys, std::istream& course, std::int16_t startLine);
 
-    std::int16_t loadLines() { return table.loadLines(); }
+    bool loadLines() { return table.loadLines(); }
 
     // Loads the course the first time, then the prompt and the lines until Esc.
     void run() override;

@@ -7,7 +7,7 @@ namespace zu {
 
 void showEmptySampleNotice(Console& console) {
     console.clearScreen();
-    console.setColour(14);
+    console.setColour(PcColour::yellow);
     console.moveTo(4, 10);
     console.writeString("Sorry, the sample file may be empty.");
     console.readKeyPress();

@@ -11,7 +11,9 @@
 
 namespace zu {
 namespace {
-constexpr int letterColour = 10, exitColour = 15, promptColour = 13;
+constexpr PcColour letterColour = PcColour::lightGreen;
+constexpr PcColour exitColour = PcColour::white;
+constexpr PcColour promptColour = PcColour::lightMagenta;
 constexpr int drillWidth = 78;
 constexpr int exitNoteX = 30, exitNoteWidth = 22;
 

@@ -10,7 +10,9 @@
 
 namespace zu {
 namespace {
-constexpr int lineColour = 10, statsColour = 13, speedNoteColour = 14;
+constexpr PcColour lineColour = PcColour::lightGreen;
+constexpr PcColour statsColour = PcColour::lightMagenta;
+constexpr PcColour speedNoteColour = PcColour::yellow;
 constexpr std::uint32_t implausibleKeysPerMinute = 1000;
 
 std::uint32_t perMinute(std::uint32_t count, double seconds) { return std::uint32_t(count * 60.0 / seconds); }
@@ -73,10 +75,10 @@ LineResult LinePractice::typeAndScore() {
 }
 
 void LinePractice::showTitleIn(const char* title) {
-    console.setColour(14);
+    console.setColour(PcColour::yellow);
     console.moveTo(titleX, titleY);
     console.writeString(title);
-    console.setColour(9);
+    console.setColour(PcColour::lightBlue);
     drawBox(console, 1, 1, 80, 24);
 }
 

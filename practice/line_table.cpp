@@ -51,25 +51,15 @@ private:
 
 LineTable::LineTable(std::istream& source) : source(&source) {}
 
-LineTable::~LineTable() { release(); }
-
-void LineTable::release() {
-    for (int i = 0; i < lineCount; ++i) {
-        delete[] lines[i];
-        lines[i] = nullptr;
-    }
-    lineCount = 0;
-}
-
-std::int16_t LineTable::loadLines() {
-    if (!reload) return 1;
-    release();
-    reload = 0;
+bool LineTable::loadLines() {
+    if (!reload) return true;
+    lines.clear();
+    reload = false;
     // Both sample tables share one stream: neither may depend on where the other left it.
     source->clear();
     source->seekg(0);
     if (!source->fail() && source->rdbuf()) readEntries(*source->rdbuf());
-    return lineCount > 0 ? 1 : 0;
+    return !lines.empty();
 }
 
 void LineTable::readEntries(std::streambuf& bytes) {
@@ -77,8 +67,8 @@ void LineTable::readEntries(std::streambuf& bytes) {
     // A full entry always leaves the rest of its line as the next entry, even when that rest is
     // empty, so a line of 78 characters gives the same entries with or without a line feed after it.
     bool restOfLineDue = false;
-    while (lineCount < maxLines && (restOfLineDue || text.peek() != endOfBytes)) {
-        char* entry = new (std::nothrow) char[lineBufferSize];
+    while (lines.size() < std::size_t(maxLines) && (restOfLineDue || text.peek() != endOfBytes)) {
+        std::unique_ptr<char[]> entry(new (std::nothrow) char[lineBufferSize]);
         if (!entry) return;
         int length = 0;
         for (int c = text.peek(); c != endOfBytes && length < maxLineLength; c = text.peek()) {
@@ -88,13 +78,13 @@ void LineTable::readEntries(std::streambuf& bytes) {
         }
         entry[length] = '\0';
         restOfLineDue = length == maxLineLength;
-        lines[lineCount++] = entry;
+        lines.push_back(std::move(entry));
     }
 }
 
 void LineTable::setSource(std::istream& source) {
     this->source = &source;
-    reload = 1;
+    reload = true;
 }
 
 }  // namespace zu

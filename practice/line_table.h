@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <istream>
+#include <memory>
+#include <vector>
 
 namespace zu {
 
@@ -13,24 +15,23 @@ inline constexpr int lineBufferSize = 80;
 class LineTable {
 public:
     explicit LineTable(std::istream& source);
-    ~LineTable();
     LineTable(const LineTable&) = delete;
     LineTable& operator=(const LineTable&) = delete;
 
-    std::int16_t loadLines();
+    // Reads the source the first time and after setSource; true when the table holds a line.
+    bool loadLines();
     void setSource(std::istream& source);
 
-    std::uint16_t count() const { return lineCount; }
-    const char* line(int index) const { return lines[index]; }
+    std::uint16_t count() const { return std::uint16_t(lines.size()); }
+    const char* line(int index) const { return lines[std::size_t(index)].get(); }
 
 private:
-    void release();
     void readEntries(std::streambuf& bytes);
 
-    char* lines[maxLines] = {};
-    std::uint16_t lineCount = 0;
+    // Each entry a buffer of its own, so that one that cannot be had ends the load there.
+    std::vector<std::unique_ptr<char[]>> lines;
     std::istream* source;
-    std::int16_t reload = 1;
+    bool reload = true;
 };
 
 }  // namespace zu

@@ -8,7 +8,7 @@
 
 namespace zu {
 namespace {
-constexpr int messageColour = 7;
+constexpr PcColour messageColour = PcColour::lightGrey;
 }  // namespace
 
 SentencePractice::SentencePractice(Console& console, const KeyTable& keys, Random& random, std::istream& sample)

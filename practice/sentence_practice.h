@@ -15,7 +15,7 @@ class SentencePractice final : public LinePractice {
 public:
     SentencePractice(Console& console, const KeyTable& keys, Random& random, std::istream& sample);
 
-    std::int16_t loadLines() { return table.loadLines(); }
+    bool loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }
 
     // Loads the sample the first time and after a new source, then random lines until Esc.

@@ -17,9 +17,15 @@ namespace {
 constexpr std::int16_t defaultPassageLines = 10;
 constexpr int fastKeysPerMinute = 1000;
 
-constexpr int colourQuestion = 10, colourEntry = 15, colourRuler = 13;
-constexpr int colourRowNumber = 7, colourPageLine = 10, colourNotice = 9;
-constexpr int colourStats = 13, colourTooFast = 14, colourCount = 13;
+constexpr PcColour colourQuestion = PcColour::lightGreen;
+constexpr PcColour colourEntry = PcColour::white;
+constexpr PcColour colourRuler = PcColour::lightMagenta;
+constexpr PcColour colourRowNumber = PcColour::lightGrey;
+constexpr PcColour colourPageLine = PcColour::lightGreen;
+constexpr PcColour colourNotice = PcColour::lightBlue;
+constexpr PcColour colourStats = PcColour::lightMagenta;
+constexpr PcColour colourTooFast = PcColour::yellow;
+constexpr PcColour colourCount = PcColour::lightMagenta;
 
 constexpr const char* ruler = "----+----+----+----+----+----+----+----+----+----+----+----+----+----+----+";
 }  // namespace

@@ -22,7 +22,7 @@ class TextPractice final : public Mode {
 public:
     TextPractice(Console& console, Random& random, std::istream& sample);
 
-    std::int16_t loadLines() { return table.loadLines(); }
+    bool loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }
     // Loads the sample the first time and after a new source, then one passage.
     void run() override;

@@ -56,7 +56,7 @@ TypingEnd typeKeys(Console& console, std::string_view line, TypingClock& clock, 
         if (guide) guide(NextKey{expected, pos, afterMiss});
         key = getKey(console);
         if (key >= firstPrintable) {
-            right[pos] = echoTypedKey(console, key, expected) != 0;
+            right[pos] = echoTypedKey(console, key, expected);
             afterMiss = !right[pos];
             clock.start();
             ++pos;

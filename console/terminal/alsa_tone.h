@@ -8,34 +8,38 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/terminal/tone.h"
+
 namespace zu::terminal {
 
-class AlsaTone {
+class AlsaTone final : public ToneCard {
 public:
     static constexpr int amplitude = 8192;  // a quarter of full scale, -12 dBFS
 
     AlsaTone() = default;
     AlsaTone(const AlsaTone&) = delete;
     AlsaTone& operator=(const AlsaTone&) = delete;
-    ~AlsaTone();
+    ~AlsaTone() override;
 
     // False when the PCM cannot be opened and set up; it then stays silent. ALSA prints nothing.
     bool open(const char* pcmName);
+    // The default PCM, where the desktop's sound server or the card itself is.
+    bool open() override { return open("default"); }
     void close();
     // Open and not failed: any error of the device turns the sound off for good.
     bool sounding() const { return pcm_ != nullptr; }
     unsigned rate() const { return rate_; }
 
-    void start(int hz);
+    void start(int hz) override;
     // Drops what a wait did not manage to hand over.
-    void stop();
+    void stop() override;
     // A wait of ms begins while the tone is on: its samples, ramped at both ends, are to be played,
     // followed by silence up to a whole buffer. A sound server that ran dry waits for most of a
     // buffer before it plays again, so a shorter tone alone would be held back.
-    void queue(int ms);
+    void queue(int ms) override;
     // Hands the device what it takes now. Returns the ms until it is worth calling again, or -1
     // when everything queued has been handed over.
-    int feed();
+    int feed() override;
 
 private:
     bool setUp();

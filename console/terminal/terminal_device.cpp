@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <linux/kd.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,10 +21,13 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <memory>
 
 #include "console/cp437.h"
 #include "console/screen_model.h"
-#include "console/terminal/tone.h"
+#ifdef ZU_HAVE_ALSA
+#include "console/terminal/alsa_tone.h"
+#endif
 
 namespace zu::terminal {
 namespace {
@@ -30,19 +35,60 @@ namespace {
 // Bytes after an Esc that arrive within this time belong to the same key.
 constexpr int escapeContinuationMs = 25;
 
-// What the signal handlers may touch: flags the device looks at where it blocks, and whether the
-// terminal is held, for the crash handler.
+// What the signal handlers may touch: flags the device looks at where it blocks, and for the crash
+// handler, which may call nothing but async-signal-safe functions, whether the terminal is held and
+// how to give it back, made ready when it was taken.
 volatile std::sig_atomic_t pendingSignal = 0;
 volatile std::sig_atomic_t resized = 0;
 volatile std::sig_atomic_t terminalHeld = 0;
+char crashReset[512];
+std::size_t crashResetLength = 0;
+termios crashModes{};
 
 void onSignal(int sig) { pendingSignal = sig; }
 void onResize(int) { resized = 1; }
 
 void onCrash(int sig) {
-    if (terminalHeld) endwin();
+    if (terminalHeld) {
+        for (std::size_t done = 0; done < crashResetLength;) {
+            ssize_t count = write(STDOUT_FILENO, crashReset + done, crashResetLength - done);
+            if (count <= 0) break;
+            done += std::size_t(count);
+        }
+        tcsetattr(STDIN_FILENO, TCSANOW, &crashModes);
+    }
     std::signal(sig, SIG_DFL);
     std::raise(sig);
+}
+
+int appendToCrashReset(int c) {
+    if (crashResetLength < sizeof crashReset) crashReset[crashResetLength++] = char(c);
+    return c;
+}
+
+// The attributes reset, the cursor shown and the normal screen back, as the terminal's description
+// spells them (padding included), and the terminal's modes as they were before the device took it.
+void prepareCrashReset() {
+    crashResetLength = 0;
+    for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
+        const char* sequence = tigetstr(capability);
+        if (sequence && sequence != reinterpret_cast<const char*>(-1)) tputs(sequence, 1, appendToCrashReset);
+    }
+    tcgetattr(STDIN_FILENO, &crashModes);
+}
+
+// The sound card through ALSA's default PCM where zu was built with ALSA.
+std::unique_ptr<ToneCard> soundCard() {
+#ifdef ZU_HAVE_ALSA
+    return std::make_unique<AlsaTone>();
+#else
+    return nullptr;
+#endif
+}
+
+bool isVirtualConsole() {
+    char type = 0;
+    return ioctl(STDOUT_FILENO, KDGKBTYPE, &type) == 0;
 }
 
 std::int64_t monotonicNs() {
@@ -61,6 +107,8 @@ void ensureUtf8() {
 }
 
 }  // namespace
+
+TerminalDevice::TerminalDevice() : speaker(soundCard()) {}
 
 void TerminalDevice::setUpColours() {
     if (!has_colors() || start_color() == ERR) {
@@ -154,24 +202,36 @@ void TerminalDevice::handleSignals() {
     if (resized) handleResize();
 }
 
-// Waits for input or a signal; false when the time ran out.
-bool TerminalDevice::pollInput(int timeoutMs) {
+TerminalDevice::Poll TerminalDevice::pollInput(int timeoutMs) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     timespec limit{timeoutMs / 1000, long(timeoutMs % 1000) * 1000000L};
     int ready = ppoll(&fd, 1, timeoutMs < 0 ? nullptr : &limit, &runMask);
     if (ready < 0) {
-        if (errno == EINTR) handleSignals();
-        return false;
+        if (errno != EINTR) return Poll::timeout;
+        handleSignals();
+        return Poll::interrupted;
     }
-    if (ready == 0) return false;
+    if (ready == 0) return Poll::timeout;
     if (fd.revents & (POLLIN | POLLHUP | POLLERR)) {
         std::uint8_t bytes[256];
         ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
         if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) lost(1);
         if (count > 0) decoder.feed(bytes, std::size_t(count));
-        return count > 0;
+        return count > 0 ? Poll::input : Poll::timeout;
     }
-    return false;
+    return Poll::timeout;
+}
+
+// A signal in the wait (a resize, most often) is handled and the wait goes on for the time left,
+// so the key's parts are not taken as keys of their own.
+bool TerminalDevice::awaitRestOfKey() {
+    std::uint32_t start = monotonicMs();
+    for (;;) {
+        std::uint32_t spent = monotonicMs() - start;
+        if (spent >= std::uint32_t(escapeContinuationMs)) return false;
+        Poll result = pollInput(escapeContinuationMs - int(spent));
+        if (result != Poll::interrupted) return result == Poll::input;
+    }
 }
 
 void TerminalDevice::decodeAvailable(bool complete) {
@@ -186,6 +246,7 @@ void TerminalDevice::open() {
         std::fprintf(stderr, "zu: unknown terminal type '%s'\n", name ? name : "");
         std::exit(2);
     }
+    prepareCrashReset();
     term = newterm(nullptr, stdout, stdin);
     if (!term) {
         std::fprintf(stderr, "zu: can not use this terminal\n");
@@ -205,7 +266,7 @@ void TerminalDevice::open() {
     leaveok(stdscr, FALSE);
     setUpColours();
     installSignals();
-    openTone();
+    speaker.open(isVirtualConsole());
     tooSmall = LINES < screenRows || COLS < screenColumns;
     werase(stdscr);
     // Until its screen has been suspended and resumed once, ncurses flushes after every cursor move,
@@ -218,7 +279,7 @@ void TerminalDevice::open() {
 void TerminalDevice::close() {
     if (!active) return;
     active = false;
-    closeTone();
+    speaker.close();
     curs_set(1);
     endwin();
     terminalHeld = 0;
@@ -248,7 +309,7 @@ bool TerminalDevice::waitForKey(int timeoutMs) {
         if (!keys.empty()) return true;
         if (decoder.hasBytes()) {
             // The start of a key whose rest has not come yet: give it a moment, then take it as is.
-            if (!pollInput(escapeContinuationMs)) decodeAvailable(true);
+            if (!awaitRestOfKey()) decodeAvailable(true);
             continue;
         }
         int left = -1;
@@ -256,7 +317,8 @@ bool TerminalDevice::waitForKey(int timeoutMs) {
             std::uint32_t spent = monotonicMs() - start;
             left = spent >= std::uint32_t(timeoutMs) ? 0 : int(std::uint32_t(timeoutMs) - spent);
         }
-        if (!pollInput(left) && left >= 0 && monotonicMs() - start >= std::uint32_t(timeoutMs)) return false;
+        if (pollInput(left) != Poll::input && left >= 0 && monotonicMs() - start >= std::uint32_t(timeoutMs))
+            return false;
     }
 }
 
@@ -274,9 +336,9 @@ std::uint32_t TerminalDevice::clockMs() { return monotonicMs(); }
 // device makes room and plays on from its buffer after the wait, never lengthening it.
 void TerminalDevice::waitMs(int ms) {
     std::int64_t end = monotonicNs() + std::int64_t(ms) * 1000000;
-    queueTone(ms);
+    speaker.queue(ms);
     for (;;) {
-        int feedAgain = feedTone();
+        int feedAgain = speaker.feed();
         std::int64_t left = end - monotonicNs();
         if (left <= 0) return;
         if (feedAgain >= 0) left = std::min(left, std::int64_t(feedAgain) * 1000000);
@@ -285,7 +347,7 @@ void TerminalDevice::waitMs(int ms) {
     }
 }
 
-void TerminalDevice::toneOn(int hz) { startTone(hz); }
-void TerminalDevice::toneOff() { stopTone(); }
+void TerminalDevice::toneOn(int hz) { speaker.start(hz); }
+void TerminalDevice::toneOff() { speaker.stop(); }
 
 }  // namespace zu::terminal

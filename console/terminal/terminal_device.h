@@ -11,6 +11,7 @@
 #include "console/key_decoder.h"
 #include "console/shown_screen.h"
 #include "console/terminal/terminal_colours.h"
+#include "console/terminal/tone.h"
 
 struct screen;  // ncurses' SCREEN, kept out of every file but the device's own
 
@@ -18,7 +19,7 @@ namespace zu::terminal {
 
 class TerminalDevice final : public Device {
 public:
-    TerminalDevice() = default;
+    TerminalDevice();
     ~TerminalDevice() override { close(); }
 
     // Takes the terminal on standard input and output; an unusable terminal ends the program with
@@ -41,7 +42,11 @@ private:
     void showTooSmallNotice();
     void handleResize();
     void handleSignals();
-    bool pollInput(int timeoutMs);
+    enum class Poll { input, timeout, interrupted };
+    // Waits up to timeoutMs (-1: for ever) for input, which it feeds to the decoder, or a signal.
+    Poll pollInput(int timeoutMs);
+    // Waits for the rest of a key begun; false when its time ran out first.
+    bool awaitRestOfKey();
     void decodeAvailable(bool complete);
 
     bool active = false;
@@ -56,6 +61,7 @@ private:
     int shownCursor = -1;                // curs_set value last applied
     std::uint64_t presentedGeneration = ~std::uint64_t(0);
     bool tooSmall = false;
+    Tone speaker;
 };
 
 }  // namespace zu::terminal

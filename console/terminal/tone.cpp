@@ -1,114 +1,75 @@
-// Picks the tone backend once at start-up and sends the tone calls to it: the sound card, else the
-// console's tone generator, else silence.
+// The backend is chosen once at open. The card belongs to the opener thread until it publishes
+// the backend, then to the device's thread; an opener still waiting at close finds the tone closed
+// when it answers and leaves the backend silent.
 #include "console/terminal/tone.h"
 
 #include <linux/kd.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <atomic>
-
-#ifdef ZU_HAVE_ALSA
 #include <chrono>
 #include <system_error>
-#include <thread>
-
-#include "console/terminal/alsa_tone.h"
-#endif
 
 namespace zu::terminal {
 namespace {
-
-enum class Backend { opening, card, console, silence };
-
 // KIOCSOUND takes the period of the PC timer divided by the frequency; 0 is silence.
 constexpr long pcTimerHz = 1193180;
-std::atomic<Backend> backend{Backend::silence};
-Backend fallback = Backend::silence;  // when there is no sound card
+}  // namespace
 
-Backend current() { return backend.load(std::memory_order_acquire); }
+Tone::Tone(std::unique_ptr<ToneCard> card) : shared(std::make_shared<Shared>()) { shared->card = std::move(card); }
 
-bool isVirtualConsole() {
-    char type = 0;
-    return ioctl(STDOUT_FILENO, KDGKBTYPE, &type) == 0;
-}
-
-#ifdef ZU_HAVE_ALSA
-// The card is opened on a thread of its own: a sound server can take several milliseconds to
-// answer (far longer when it is unwell), and start-up must not wait for it. Tones before it
-// answers are silent. The card belongs to the opener until it publishes the backend, then to the
-// main thread; an opener still waiting at the end is left to the end of the process, card and all.
-AlsaTone* card = nullptr;
-std::thread opener;
-
-void openCard() {
-    card = new AlsaTone;
-    backend.store(Backend::opening, std::memory_order_release);
+void Tone::open(bool virtualConsole) {
+    fallback = virtualConsole ? Backend::console : Backend::silence;
+    if (!shared->card) {
+        shared->backend.store(fallback, std::memory_order_release);
+        return;
+    }
+    shared->backend.store(Backend::opening, std::memory_order_release);
     try {
-        opener = std::thread([tone = card] {
+        opener = std::thread([state = shared, fallback = fallback] {
             // A new thread may start on the processor of the one that made it and hold it up to
             // the next scheduler tick; waking from a short sleep puts it on an idle one instead.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            bool opened = tone->open("default");
-            backend.store(opened ? Backend::card : fallback, std::memory_order_release);
+            Backend answer = state->card->open() ? Backend::card : fallback;
+            Backend waiting = Backend::opening;
+            state->backend.compare_exchange_strong(waiting, answer, std::memory_order_acq_rel);
         });
     } catch (const std::system_error&) {
-        backend.store(fallback, std::memory_order_release);
+        shared->backend.store(fallback, std::memory_order_release);
     }
 }
 
-void closeCard() {
-    if (current() == Backend::opening) {
+void Tone::close() {
+    stop();
+    Backend waiting = Backend::opening;
+    if (shared->backend.compare_exchange_strong(waiting, Backend::silence, std::memory_order_acq_rel)) {
+        // Still waiting for the card: the opener keeps what it shares, finds the tone closed when
+        // the card answers, and lets the card go then.
         opener.detach();
+        shared = std::make_shared<Shared>();
         return;
     }
     if (opener.joinable()) opener.join();
-    delete card;
-    card = nullptr;
+    shared->card.reset();
+    shared->backend.store(Backend::silence, std::memory_order_release);
 }
 
-void startCard(int hz) { card->start(hz); }
-void stopCard() { card->stop(); }
-void queueCard(int ms) { card->queue(ms); }
-int feedCard() { return card->feed(); }
-#else
-void openCard() { backend.store(fallback, std::memory_order_release); }
-void closeCard() {}
-void startCard(int) {}
-void stopCard() {}
-void queueCard(int) {}
-int feedCard() { return -1; }
-#endif
-
-}  // namespace
-
-void openTone() {
-    fallback = isVirtualConsole() ? Backend::console : Backend::silence;
-    openCard();
-}
-
-void closeTone() {
-    stopTone();
-    closeCard();
-    backend.store(Backend::silence, std::memory_order_release);
-}
-
-void startTone(int hz) {
+void Tone::start(int hz) {
     Backend now = current();
-    if (now == Backend::card) startCard(hz);
+    if (now == Backend::card) shared->card->start(hz);
     if (now == Backend::console && hz > 0) ioctl(STDOUT_FILENO, KIOCSOUND, pcTimerHz / hz);
 }
 
-void stopTone() {
+void Tone::stop() {
     Backend now = current();
-    if (now == Backend::card) stopCard();
+    if (now == Backend::card) shared->card->stop();
     if (now == Backend::console) ioctl(STDOUT_FILENO, KIOCSOUND, 0);
 }
 
-void queueTone(int ms) {
-    if (current() == Backend::card) queueCard(ms);
+void Tone::queue(int ms) {
+    if (current() == Backend::card) shared->card->queue(ms);
 }
 
-int feedTone() { return current() == Backend::card ? feedCard() : -1; }
+int Tone::feed() { return current() == Backend::card ? shared->card->feed() : -1; }
 
 }  // namespace zu::terminal

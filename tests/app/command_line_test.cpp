@@ -29,7 +29,7 @@ struct LineCase {
     std::string course;
     std::string keyboard;
     std::string record;
-    int mode;
+    DisplayMode mode;
     std::string given;  // one digit a name, sample to record: 1 when the line gave it
 };
 
@@ -58,36 +58,36 @@ TEST_P(CommandLineTest, FillsNamesAndMode) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineTest,
     ::testing::Values(
-        LineCase{"NoArgument", {}, "zu.txt", "zucourse.txt", "uk.key", "zu.rec", 0, "0000"},
-        LineCase{"OneArgument", {"mine.txt"}, "mine.txt", "zucourse.txt", "uk.key", "zu.rec", 0, "1000"},
-        LineCase{"ModeWordAsCourseName", {"x.txt", "color"}, "x.txt", "color", "uk.key", "zu.rec", 0, "1100"},
-        LineCase{"Mono", {"a", "b", "c", "d", "mono"}, "a", "b", "c", "d", 1, "1111"},
-        LineCase{"MixedCaseNoGame", {"a", "b", "c", "d", "MonoNoGame"}, "a", "b", "c", "d", 11, "1111"},
-        LineCase{"UpperColorNoGame", {"a", "b", "c", "d", "COLORNOGAME"}, "a", "b", "c", "d", 10, "1111"},
-        LineCase{"SixthArgumentIgnored", {"a", "b", "c", "d", "color", "extra"}, "a", "b", "c", "d", 0, "1111"},
-        LineCase{"NamesTakenAsTyped", {"My File.TXT", "../c", "k.KEY", "r"}, "My File.TXT", "../c", "k.KEY", "r", 0,
+        LineCase{"NoArgument", {}, "zu.txt", "zucourse.txt", "uk.key", "zu.rec", DisplayMode::colour, "0000"},
+        LineCase{"OneArgument", {"mine.txt"}, "mine.txt", "zucourse.txt", "uk.key", "zu.rec", DisplayMode::colour, "1000"},
+        LineCase{"ModeWordAsCourseName", {"x.txt", "color"}, "x.txt", "color", "uk.key", "zu.rec", DisplayMode::colour, "1100"},
+        LineCase{"Mono", {"a", "b", "c", "d", "mono"}, "a", "b", "c", "d", DisplayMode::mono, "1111"},
+        LineCase{"MixedCaseNoGame", {"a", "b", "c", "d", "MonoNoGame"}, "a", "b", "c", "d", DisplayMode::monoNoGame, "1111"},
+        LineCase{"UpperColorNoGame", {"a", "b", "c", "d", "COLORNOGAME"}, "a", "b", "c", "d", DisplayMode::colourNoGame, "1111"},
+        LineCase{"SixthArgumentIgnored", {"a", "b", "c", "d", "color", "extra"}, "a", "b", "c", "d", DisplayMode::colour, "1111"},
+        LineCase{"NamesTakenAsTyped", {"My File.TXT", "../c", "k.KEY", "r"}, "My File.TXT", "../c", "k.KEY", "r", DisplayMode::colour,
                  "1111"},
-        LineCase{"NamesOfAnyLength", {longName.c_str(), longName.c_str()}, longName, longName, "uk.key", "zu.rec", 0,
+        LineCase{"NamesOfAnyLength", {longName.c_str(), longName.c_str()}, longName, longName, "uk.key", "zu.rec", DisplayMode::colour,
                  "1100"},
-        LineCase{"EmptyNameTaken", {""}, "", "zucourse.txt", "uk.key", "zu.rec", 0, "1000"},
-        LineCase{"DefaultNamesTyped", {"zu.txt", "zucourse.txt"}, "zu.txt", "zucourse.txt", "uk.key", "zu.rec", 0, "1100"},
+        LineCase{"EmptyNameTaken", {""}, "", "zucourse.txt", "uk.key", "zu.rec", DisplayMode::colour, "1000"},
+        LineCase{"DefaultNamesTyped", {"zu.txt", "zucourse.txt"}, "zu.txt", "zucourse.txt", "uk.key", "zu.rec", DisplayMode::colour, "1100"},
         LineCase{"ShortOptions", {"-s", "a.txt", "-c", "b.txt", "-k", "us", "-r", "r.rec", "-m", "mono"}, "a.txt", "b.txt",
-                 "us", "r.rec", 1, "1111"},
+                 "us", "r.rec", DisplayMode::mono, "1111"},
         LineCase{"LongOptions", {"--sample=a.txt", "--course", "b.txt", "--keyboard=us", "--record=r", "--mode=MonoNoGame"},
-                 "a.txt", "b.txt", "us", "r", 11, "1111"},
-        LineCase{"ShortOptionsWithTheirArgumentAttached", {"-sa.txt", "-kus"}, "a.txt", "zucourse.txt", "us", "zu.rec", 0,
+                 "a.txt", "b.txt", "us", "r", DisplayMode::monoNoGame, "1111"},
+        LineCase{"ShortOptionsWithTheirArgumentAttached", {"-sa.txt", "-kus"}, "a.txt", "zucourse.txt", "us", "zu.rec", DisplayMode::colour,
                  "1010"},
-        LineCase{"OnlyTheKeyboard", {"-k", "us"}, "zu.txt", "zucourse.txt", "us", "zu.rec", 0, "0010"},
-        LineCase{"UniqueAbbreviation", {"--key", "us", "--rec", "r"}, "zu.txt", "zucourse.txt", "us", "r", 0, "0011"},
-        LineCase{"OptionOverridesItsPlace", {"a", "b", "c", "-c", "opt.txt"}, "a", "opt.txt", "c", "zu.rec", 0, "1110"},
+        LineCase{"OnlyTheKeyboard", {"-k", "us"}, "zu.txt", "zucourse.txt", "us", "zu.rec", DisplayMode::colour, "0010"},
+        LineCase{"UniqueAbbreviation", {"--key", "us", "--rec", "r"}, "zu.txt", "zucourse.txt", "us", "r", DisplayMode::colour, "0011"},
+        LineCase{"OptionOverridesItsPlace", {"a", "b", "c", "-c", "opt.txt"}, "a", "opt.txt", "c", "zu.rec", DisplayMode::colour, "1110"},
         LineCase{"OptionOverridesItsPlaceWhateverTheOrder", {"-s", "opt.txt", "a", "b"}, "opt.txt", "b", "uk.key",
-                 "zu.rec", 0, "1100"},
-        LineCase{"OptionsAfterThePlaces", {"a.txt", "-k", "us"}, "a.txt", "zucourse.txt", "us", "zu.rec", 0, "1010"},
-        LineCase{"ModeOptionOverridesAnUnknownModeWord", {"a", "b", "c", "d", "bogus", "-m", "mono"}, "a", "b", "c", "d", 1,
+                 "zu.rec", DisplayMode::colour, "1100"},
+        LineCase{"OptionsAfterThePlaces", {"a.txt", "-k", "us"}, "a.txt", "zucourse.txt", "us", "zu.rec", DisplayMode::colour, "1010"},
+        LineCase{"ModeOptionOverridesAnUnknownModeWord", {"a", "b", "c", "d", "bogus", "-m", "mono"}, "a", "b", "c", "d", DisplayMode::mono,
                  "1111"},
-        LineCase{"DoubleDashEndsTheOptions", {"--", "-odd.txt"}, "-odd.txt", "zucourse.txt", "uk.key", "zu.rec", 0, "1000"},
-        LineCase{"DoubleDashAfterOptions", {"-k", "us", "--", "-s", "--help"}, "-s", "--help", "us", "zu.rec", 0, "1110"},
-        LineCase{"DotSlashName", {"./-odd.txt"}, "./-odd.txt", "zucourse.txt", "uk.key", "zu.rec", 0, "1000"}),
+        LineCase{"DoubleDashEndsTheOptions", {"--", "-odd.txt"}, "-odd.txt", "zucourse.txt", "uk.key", "zu.rec", DisplayMode::colour, "1000"},
+        LineCase{"DoubleDashAfterOptions", {"-k", "us", "--", "-s", "--help"}, "-s", "--help", "us", "zu.rec", DisplayMode::colour, "1110"},
+        LineCase{"DotSlashName", {"./-odd.txt"}, "./-odd.txt", "zucourse.txt", "uk.key", "zu.rec", DisplayMode::colour, "1000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {

@@ -111,7 +111,7 @@ protected:
 
     script::Session session;
     Console& console = session.console;
-    Tutor tutor{console, {"zu.txt", "zucourse.txt", KeyboardSource::file("letters.key"), "zu.rec"}, 0};
+    Tutor tutor{console, {"zu.txt", "zucourse.txt", KeyboardSource::file("letters.key"), "zu.rec"}, DisplayMode::colour};
     std::filesystem::path home;
     std::filesystem::path folder;
 };
@@ -213,7 +213,7 @@ TEST_P(UnopenableTemplateTest, ShowsTheErrorAndEndsWithStatus1) {
     if (std::string(GetParam().file) == "locked.key" && geteuid() == 0) GTEST_SKIP() << "root reads any file";
 
     KeyboardSource keyboard = GetParam().layout ? KeyboardSource::keymap(GetParam().file) : KeyboardSource::file(GetParam().file);
-    Tutor named(console, {"zu.txt", "zucourse.txt", keyboard, "zu.rec"}, 0);
+    Tutor named(console, {"zu.txt", "zucourse.txt", keyboard, "zu.rec"}, DisplayMode::colour);
     std::string message = std::string("Error: ") + GetParam().file + " can not open keyboard template --Quit now";
     std::string shown = rowOf({{10, message}});
     EXPECT_EXIT(

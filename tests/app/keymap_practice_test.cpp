@@ -111,7 +111,7 @@ TEST_P(KeymapPractice, GermanKeysLitInTurnAndTheirCodesCountRight) {
     script::key('0');
     script::key('x');
 
-    Tutor tutor(session.console, {"zu.txt", "zucourse.txt", KeyboardSource::keymap("de"), "zu.rec"}, 0);
+    Tutor tutor(session.console, {"zu.txt", "zucourse.txt", KeyboardSource::keymap("de"), "zu.rec"}, DisplayMode::colour);
     std::string unreadable;
     ASSERT_TRUE(readKeyboard(KeyboardSource::keymap("de"), tutor.keyTable(), unreadable));
     tutor.mainMenu();

@@ -25,7 +25,7 @@ protected:
     }
 
     void runMenu() {
-        Tutor tutor(session.console, {"zu.txt", "zucourse.txt", KeyboardSource::file("uk.key"), "zu.rec"}, 0);
+        Tutor tutor(session.console, {"zu.txt", "zucourse.txt", KeyboardSource::file("uk.key"), "zu.rec"}, DisplayMode::colour);
         // The menu does not read a template; the practice screens' one stands in for the intro's.
         std::istringstream keys(practice_test::keyTemplate);
         tutor.keyTable().read(keys);

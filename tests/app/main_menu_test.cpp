@@ -27,7 +27,7 @@ protected:
         folder.write("zu.rec", "5 7200\n");
     }
 
-    void runMenu(std::int16_t mode = 0) {
+    void runMenu(DisplayMode mode = DisplayMode::colour) {
         Tutor tutor(session.console, {"zu.txt", "zucourse.txt", KeyboardSource::file("uk.key"), "zu.rec"}, mode);
         tutor.mainMenu();
         EXPECT_TRUE(script::queueEmpty());
@@ -68,7 +68,7 @@ TEST_F(MainMenuTest, ShowsTotalTimeThenTheMenuInItsColours) {
     script::key(esc);
     script::probe([] { EXPECT_EQ(script::text(15, 10, 52), "You spent 0 Hr 0 Min 0 Sec typing this time."  "        "); });
     script::key('x');
-    runMenu(1);
+    runMenu(DisplayMode::mono);
     EXPECT_EQ(folder.read("zu.rec"), "5 7200\n");
 }
 
@@ -110,7 +110,7 @@ TEST_F(MainMenuTest, HelpShowsItsRowsAndAnyKeyReturns) {
     script::probe([] { EXPECT_EQ(script::text(35, 10, 9), "Main Menu"); });
     script::key('e');
     script::key('x');
-    runMenu(1);
+    runMenu(DisplayMode::mono);
 }
 
 TEST_F(MainMenuTest, NoGameModesShowGameInRedAndIgnoreItsKeys) {
@@ -126,7 +126,7 @@ TEST_F(MainMenuTest, NoGameModesShowGameInRedAndIgnoreItsKeys) {
     }
     script::key('E');
     script::key('x');
-    runMenu(11);
+    runMenu(DisplayMode::monoNoGame);
 }
 
 TEST_F(MainMenuTest, AfterTheGameTheMenuIsBackOnTheColourModesBlue) {
@@ -142,7 +142,7 @@ TEST_F(MainMenuTest, AfterTheGameTheMenuIsBackOnTheColourModesBlue) {
     });
     script::key(esc);
     script::key('x');
-    runMenu(0);
+    runMenu(DisplayMode::colour);
 }
 
 TEST_F(MainMenuTest, MissingCourseFileEndsAfterAKeyWithoutTouchingTheRecord) {
@@ -227,7 +227,7 @@ TEST_F(MainMenuTest, ReadOnlyRecordShowsTheWriteErrorAndKeepsItsBytes) {
     script::key('x');
     script::probe([] { EXPECT_EQ(script::text(15, 10, 10), "You spent "); });
     script::key('x');
-    runMenu(1);
+    runMenu(DisplayMode::mono);
     EXPECT_EQ(folder.read("zu.rec"), "5 7200 extra\n");
 }
 
@@ -235,7 +235,7 @@ TEST_F(MainMenuTest, ARecordNotWrittenIsReportedForStandardErrorWithItsReason) {
     mkdir("locked", 0755);
     folder.write("locked/zu.rec", "5 7200\n");
     chmod("locked", 0555);
-    Tutor tutor(session.console, {"zu.txt", "zucourse.txt", KeyboardSource::file("uk.key"), "locked/zu.rec"}, 0);
+    Tutor tutor(session.console, {"zu.txt", "zucourse.txt", KeyboardSource::file("uk.key"), "locked/zu.rec"}, DisplayMode::colour);
     script::key('x');
     script::key(esc);
     script::probe([] { EXPECT_EQ(script::text(1, 1, 34), "Error: can not write record file. "); });

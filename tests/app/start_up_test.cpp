@@ -23,7 +23,7 @@ std::string bundledTemplate() {
 
 struct ModeCase {
     const char* name;
-    std::int16_t mode;
+    DisplayMode mode;
     int invitationAttr;
     int background;
 };
@@ -65,8 +65,8 @@ TEST_P(StartUpTest, InvitationThenTheKeyThatCutTheIntroLeadsToTheMenuAndABlackSc
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StartUpTest,
-                         ::testing::Values(ModeCase{"Color", 0, 0x9E, 1}, ModeCase{"Mono", 1, 0x8E, 0},
-                                           ModeCase{"ColorNoGame", 10, 0x9E, 1}, ModeCase{"MonoNoGame", 11, 0x8E, 0}),
+                         ::testing::Values(ModeCase{"Color", DisplayMode::colour, 0x9E, 1}, ModeCase{"Mono", DisplayMode::mono, 0x8E, 0},
+                                           ModeCase{"ColorNoGame", DisplayMode::colourNoGame, 0x9E, 1}, ModeCase{"MonoNoGame", DisplayMode::monoNoGame, 0x8E, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -88,11 +88,5 @@ TEST_F(DrawTest, WrongKeyIsOneBlackOnGreyCellAndTheColourComesBack) {
     EXPECT_EQ(script::text(5, 5, 2), "qr");
 }
 
-TEST_F(DrawTest, CopyStringCopiesTerminatorAndReturnsDestination) {
-    char buffer[8] = "zzzzzzz";
-    EXPECT_EQ(copyString(buffer, "abc"), buffer);
-    EXPECT_STREQ(buffer, "abc");
-}
-
 }  // namespace
 }  // namespace zu

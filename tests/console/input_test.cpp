@@ -33,9 +33,8 @@ TEST_F(InputTest, LineFieldStopsAtMaxLengthAndBackspaceStillWorks) {
     script::key(backspace);
     script::keys("bc");
     script::key(enter);
-    char buffer[64];
-    inputLine(console, buffer, 58);
-    EXPECT_EQ(std::string(buffer), std::string(57, 'a') + "b");
+    std::string typed = inputLine(console, 58);
+    EXPECT_EQ(typed, std::string(57, 'a') + "b");
     EXPECT_EQ(script::text(10, 17, 60), std::string(57, 'a') + "b  ");
 }
 
@@ -48,8 +47,7 @@ TEST_F(InputTest, LineFieldIgnoresControlExtendedAndHighCodes) {
     script::key(127);
     script::keys("ok");
     script::key(enter);
-    char buffer[16];
-    EXPECT_STREQ(inputLine(console, buffer, 10), "ok");
+    EXPECT_EQ(inputLine(console, 10), "ok");
     EXPECT_EQ(script::text(1, 1, 3), "ok ");
 }
 
@@ -57,8 +55,7 @@ TEST_F(InputTest, EscEmptiesTheLineButLeavesTheEcho) {
     console.moveTo(1, 1);
     script::keys("name");
     script::key(esc);
-    char buffer[16];
-    EXPECT_STREQ(inputLine(console, buffer, 10), "");
+    EXPECT_EQ(inputLine(console, 10), "");
     EXPECT_EQ(script::text(1, 1, 4), "name");
 }
 

@@ -1,11 +1,17 @@
 """Keys as terminals send them, seen through letter practice's prompt, which echoes what it gets:
 extended keys in every common encoding are swallowed, Alt+letter is not Esc, a lone Esc acts at
-once, a sequence split over two reads is one key, every Backspace is 8 and a typed £ is 156."""
+once, a sequence split over two reads is one key, even with a resize between its parts, every
+Backspace is 8 and a typed £ is 156."""
 
+import os
+import shutil
+import signal
+import tempfile
 import time
 
 import e2e
 from test_start_and_menu import FILES
+from test_terminal_bytes import PtyRun
 
 PROMPT_ROW = 8
 EXTENDED = {
@@ -85,3 +91,31 @@ class Keys(e2e.ZuTestCase):
         self.assertTrue(s.wait_for("Main Menu", timeout=2))
         # tmux's own round trips add to what zu takes; zu waits 25 ms for the rest of a sequence.
         self.assertLess(time.time() - start, 0.15)
+
+    def test_a_resize_between_the_parts_of_a_sequence_does_not_split_it(self):
+        folder = tempfile.mkdtemp(prefix="zu-keys-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        for name, content in FILES.items():
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(content if isinstance(content, bytes) else content.encode())
+        run = PtyRun(folder, [])
+        try:
+            self.assertTrue(run.wait_for("Press any key"))
+            run.key(b"x")
+            self.assertTrue(run.wait_for("The total time you spent on practice was:"))
+            run.key(b"x")
+            self.assertTrue(run.wait_for("Main Menu"))
+            # Cursor up, its Esc and its rest a few milliseconds apart, within the 25 ms that zu waits
+            # for the rest, and the window resized in between. Esc alone would leave the menu.
+            run.key(b"\x1b")
+            time.sleep(0.005)
+            os.kill(run.pid, signal.SIGWINCH)
+            time.sleep(0.005)
+            os.write(run.master, b"[A")
+            self.assertFalse(run.wait_for("typing this time.", timeout=0.5), "the Esc of the arrow left the menu")
+            run.key(b"0")
+            self.assertTrue(run.wait_for("typing this time."))
+            run.key(b"x")
+        finally:
+            run.finish()
+        self.assertEqual(run.status, 0)

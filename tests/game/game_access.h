@@ -12,11 +12,11 @@ namespace zu {
 
 struct GameTestAccess {
     static List<FallingWord>& fallingWords(Game& game) { return game.fallingWords; }
-    static std::int16_t& ground(Game& game, int row, int column) { return game.ground[row][column]; }
+    static bool& ground(Game& game, int row, int column) { return game.ground[std::size_t(row)][std::size_t(column)]; }
     static Stopwatch& clock(Game& game) { return game.clock; }
     static WordSource& wordSource(Game& game) { return game.wordSource; }
     static std::int16_t& difficulty(Game& game) { return game.difficulty; }
-    static std::int16_t& locked(Game& game) { return game.locked; }
+    static bool& locked(Game& game) { return game.locked; }
     static std::int32_t& score(Game& game) { return game.score; }
     static std::uint32_t& hits(Game& game) { return game.hits; }
     static std::uint32_t& lost(Game& game) { return game.lost; }

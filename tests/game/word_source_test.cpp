@@ -24,9 +24,9 @@ struct WordSourceTestAccess {
         std::vector<std::vector<std::string>> out;
         for (int g = 0; g < source.groupCount; ++g) {
             out.emplace_back();
-            List<unsigned char*>& words = source.groups[g];
+            List<std::string>& words = source.groups[std::size_t(g)];
             for (words.reset(); !words.atEnd(); words.advance())
-                out.back().emplace_back(reinterpret_cast<const char*>(words.current()));
+                out.back().emplace_back(words.current());
         }
         return out;
     }
@@ -41,7 +41,7 @@ protected:
     void SetUp() override { random.seed(20240601); }
     void load(const std::string& text) {
         stream.str(text);
-        ASSERT_TRUE(source.loadWords());
+        source.loadWords();
     }
     Groups groups() { return WordSourceTestAccess::groups(source); }
     std::string pickedText() { return reinterpret_cast<const char*>(source.newWord().text); }
@@ -148,7 +148,7 @@ TEST_F(WordSourceTest, ReloadReadsTheWholeFileAgainFromAFailedStream) {
     char rest;
     stream >> rest;
     ASSERT_TRUE(stream.fail());
-    ASSERT_TRUE(source.loadWords());
+    source.loadWords();
     EXPECT_EQ(source.totalWords(), 3);
     EXPECT_EQ(groups(), (Groups{{"alpha", "beta"}, {"gamma"}}));
 }

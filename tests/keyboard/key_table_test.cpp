@@ -31,7 +31,7 @@ class KeyTableTest : public ::testing::Test {
 protected:
     void load(const std::string& text) {
         std::istringstream in(text);
-        EXPECT_EQ(keyTable.read(in), 0);
+        keyTable.read(in);
     }
     void expectFingerColours(const std::vector<int>& expected) const {
         for (int n = 0; n < fingerCount; ++n)

@@ -66,7 +66,7 @@ TEST_P(TemplateOnDisk, ReadsWhatIsThereIntoTheTable) {
     std::uint64_t residentBefore = testing::residentBytes();
     std::ifstream in;
     in.open(name);  // as the intro opens it
-    EXPECT_EQ(keyTable.read(in), 0);
+    keyTable.read(in);
     EXPECT_LE(testing::bytesReadSoFar() - readBefore, GetParam().mostBytesRead);
     EXPECT_LT(testing::residentBytes(), residentBefore + megabyte);
     EXPECT_EQ(keyTable.keyCount, GetParam().keyCount);
