@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "console/pc_colour.h"
+
 namespace zu::terminal {
 namespace {
 
@@ -27,7 +29,7 @@ TEST(ThousandScale, EveryByteComesBackExactlyWhetherTheTerminalTruncatesOrRounds
 
 struct ColourCase {
     const char* name;
-    int pc;
+    PcColour pc;
     unsigned rgb;      // as written in the colour tables, 0xRRGGBB
     int terminal;      // the ANSI colour number
     int scale[3];      // red, green, blue on the 0-1000 scale
@@ -39,7 +41,7 @@ TEST_P(PcColourTest, HasThePcValueItsTerminalNumberAndScaleValues) {
     const ColourCase& c = GetParam();
     const Rgb& rgb = pcColours[std::size_t(c.pc)];
     EXPECT_EQ((unsigned(rgb.red) << 16) | (unsigned(rgb.green) << 8) | rgb.blue, c.rgb);
-    EXPECT_EQ(terminalColourOf(c.pc), c.terminal);
+    EXPECT_EQ(terminalColourOf(int(c.pc)), c.terminal);
     EXPECT_EQ(onThousandScale(rgb.red), c.scale[0]);
     EXPECT_EQ(onThousandScale(rgb.green), c.scale[1]);
     EXPECT_EQ(onThousandScale(rgb.blue), c.scale[2]);
@@ -47,22 +49,22 @@ TEST_P(PcColourTest, HasThePcValueItsTerminalNumberAndScaleValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, PcColourTest,
-    ::testing::Values(ColourCase{"Black", 0, 0x000000, 0, {0, 0, 0}},
-                      ColourCase{"Blue", 1, 0x0000AA, 4, {0, 0, 667}},
-                      ColourCase{"Green", 2, 0x00AA00, 2, {0, 667, 0}},
-                      ColourCase{"Cyan", 3, 0x00AAAA, 6, {0, 667, 667}},
-                      ColourCase{"Red", 4, 0xAA0000, 1, {667, 0, 0}},
-                      ColourCase{"Magenta", 5, 0xAA00AA, 5, {667, 0, 667}},
-                      ColourCase{"Brown", 6, 0xAA5500, 3, {667, 334, 0}},
-                      ColourCase{"LightGrey", 7, 0xAAAAAA, 7, {667, 667, 667}},
-                      ColourCase{"DarkGrey", 8, 0x555555, 8, {334, 334, 334}},
-                      ColourCase{"LightBlue", 9, 0x5555FF, 12, {334, 334, 1000}},
-                      ColourCase{"LightGreen", 10, 0x55FF55, 10, {334, 1000, 334}},
-                      ColourCase{"LightCyan", 11, 0x55FFFF, 14, {334, 1000, 1000}},
-                      ColourCase{"LightRed", 12, 0xFF5555, 9, {1000, 334, 334}},
-                      ColourCase{"LightMagenta", 13, 0xFF55FF, 13, {1000, 334, 1000}},
-                      ColourCase{"Yellow", 14, 0xFFFF55, 11, {1000, 1000, 334}},
-                      ColourCase{"White", 15, 0xFFFFFF, 15, {1000, 1000, 1000}}),
+    ::testing::Values(ColourCase{"Black", PcColour::black, 0x000000, 0, {0, 0, 0}},
+                      ColourCase{"Blue", PcColour::blue, 0x0000AA, 4, {0, 0, 667}},
+                      ColourCase{"Green", PcColour::green, 0x00AA00, 2, {0, 667, 0}},
+                      ColourCase{"Cyan", PcColour::cyan, 0x00AAAA, 6, {0, 667, 667}},
+                      ColourCase{"Red", PcColour::red, 0xAA0000, 1, {667, 0, 0}},
+                      ColourCase{"Magenta", PcColour::magenta, 0xAA00AA, 5, {667, 0, 667}},
+                      ColourCase{"Brown", PcColour::brown, 0xAA5500, 3, {667, 334, 0}},
+                      ColourCase{"LightGrey", PcColour::lightGrey, 0xAAAAAA, 7, {667, 667, 667}},
+                      ColourCase{"DarkGrey", PcColour::darkGrey, 0x555555, 8, {334, 334, 334}},
+                      ColourCase{"LightBlue", PcColour::lightBlue, 0x5555FF, 12, {334, 334, 1000}},
+                      ColourCase{"LightGreen", PcColour::lightGreen, 0x55FF55, 10, {334, 1000, 334}},
+                      ColourCase{"LightCyan", PcColour::lightCyan, 0x55FFFF, 14, {334, 1000, 1000}},
+                      ColourCase{"LightRed", PcColour::lightRed, 0xFF5555, 9, {1000, 334, 334}},
+                      ColourCase{"LightMagenta", PcColour::lightMagenta, 0xFF55FF, 13, {1000, 334, 1000}},
+                      ColourCase{"Yellow", PcColour::yellow, 0xFFFF55, 11, {1000, 1000, 334}},
+                      ColourCase{"White", PcColour::white, 0xFFFFFF, 15, {1000, 1000, 1000}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // xterm's initc, expanded as its description says: each value times 255 over 1000, two hex digits.
