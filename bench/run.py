@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 # The terminal bench: the built zu on a pseudo-terminal of 80 x 25 with fixed data, measured against
-# its budget (start-up, bytes a key, CPU and wake-ups at rest, peak memory) and printed as one table.
+# its budget (start-up, bytes and time a key, Esc, CPU and wake-ups at rest, peak memory) and printed
+# as one table. Key → echo is also measured against a raw cat on the same kind of terminal in the run.
 import argparse
 import os
 import shlex
+import shutil
 import statistics
 import sys
 import tempfile
@@ -68,14 +70,18 @@ FIGURES = [
     Figure("intro_keyboard", "exec → intro keyboard drawn, uk.key (ms)", None, 1),
     Figure("keymap_intro_keyboard", "exec → intro keyboard drawn, de from the keymap (ms)", None, 1),
     Figure("keymap_keyboard_cost", "intro keyboard drawn: de from the keymap over uk.key (ms)", 15, 1),
-    Figure("sentence_echo", "key → echo, sentence practice (ms)", None, 2),
-    Figure("sentence_bytes", "bytes per key, sentence practice (keyboard + hands)", 150, 1),
+    Figure("floor_echo", "key → echo, raw cat on the same terminal (ms)", None, 3),
+    Figure("sentence_echo", "key → echo, sentence practice (ms)", None, 3),
+    Figure("sentence_echo_above", "key → echo above the raw-cat floor, sentence practice (ms)", 0.10, 3),
+    Figure("sentence_bytes", "bytes per key, sentence practice (keyboard + hands)", 130, 1),
     Figure("sentence_cpu", "CPU per key, sentence practice (µs)", None, 0),
     Figure("sentence_writes", "write calls per key, sentence practice", None, 1),
-    Figure("text_echo", "key → echo, text practice (ms)", None, 2),
-    Figure("text_bytes", "bytes per key, text practice (echo only)", 25, 1),
+    Figure("text_echo", "key → echo, text practice (ms)", None, 3),
+    Figure("text_bytes", "bytes per key, text practice (echo only)", 15, 1),
     Figure("text_cpu", "CPU per key, text practice (µs)", None, 0),
     Figure("text_writes", "write calls per key, text practice", None, 1),
+    Figure("escape", "Esc → reaction, sentence practice (ms)", 12, 1),
+    Figure("escape_50", "Esc → reaction with ESCDELAY=50 (ms)", None, 1),
     Figure("menu_cpu", "idle at the menu {window} s: CPU (ms)", 1, 2, windowed=True),
     Figure("menu_wakeups", "idle at the menu {window} s: wake-ups", 0, 0, windowed=True),
     Figure("game_cpu", "game at difficulty 3, {window} s, no key: CPU (ms)", 12, 2, windowed=True),
@@ -102,10 +108,10 @@ class Results:
         return statistics.median(values) if values else None
 
 
-def start(command, folder, results, memory):
+def start(command, folder, results, memory, env=None):
     """zu from exec to its main menu; the session at the menu, or None."""
     forget_record(folder)
-    session = Session(command[0], folder, command[1:])
+    session = Session(command[0], folder, command[1:], env)
     first = session.wait_for(INVITATION, 5.0)
     if first is None:
         results.miss("startup_first", NOT_REACHED)
@@ -184,15 +190,34 @@ def type_line(session, line):
     return counts, echoes
 
 
+def echo_floor(folder):
+    """Median key → echo of a raw cat on the same kind of pseudo-terminal: what any program pays."""
+    shell = shutil.which("sh") or "/bin/sh"
+    session = Session(shell, folder, ["-c", "stty raw -echo && exec cat"])
+    try:
+        for _ in range(50):
+            session.send(b".")
+            if session.pump(time.monotonic() + 0.1) > 0:
+                break
+        session.settle(0.1)
+        _, echoes = type_line(session, SAMPLE_LINE)
+    finally:
+        session.close()
+    return statistics.median(echoes) if len(echoes) == len(SAMPLE_LINE) else None
+
+
 def measure_menu(session, results, seconds):
     cpu, wake_ups = window(session, seconds)
     results.add("menu_cpu", cpu)
     results.add("menu_wakeups", wake_ups)
 
 
-def measure_typing(session, results, mode, choose):
-    """Bytes, CPU and write calls a key while typing the sample line in mode (sentence or text)."""
+def measure_typing(session, results, mode, choose, floor=None):
+    """Key → echo and bytes (medians over the line's keys), CPU and write calls a key while typing
+    the sample line in mode (sentence or text); with the run's floor, the echo above it."""
     keys = [f"{mode}_echo", f"{mode}_bytes", f"{mode}_cpu", f"{mode}_writes"]
+    if floor is not None:
+        keys.append(f"{mode}_echo_above")
     if not choose(session) or session.wait_for(SAMPLE_LINE, 2.0) is None:
         for key in keys:
             results.miss(key, NOT_REACHED)
@@ -209,7 +234,10 @@ def measure_typing(session, results, mode, choose):
     typed = len(counts)
     if echoes:
         results.add(keys[0], statistics.median(echoes))
-    for key, value in zip(keys[1:], (sum(counts), cpu * 1000.0, writes)):
+        if floor is not None:
+            results.add(keys[4], statistics.median(echoes) - floor)
+    results.add(keys[1], statistics.median(counts))
+    for key, value in zip(keys[2:4], (cpu * 1000.0, writes)):
         results.add(key, value / typed)
 
 
@@ -228,6 +256,20 @@ def choose_text(session):
     session.settle(0.05)
     session.send(b"\r")
     return True
+
+
+def measure_escape(session, results, key):
+    """Milliseconds from a lone Esc in sentence practice to the first of what it changes."""
+    if not choose_sentence(session) or session.wait_for(SAMPLE_LINE, 2.0) is None:
+        results.miss(key, NOT_REACHED)
+        return
+    session.settle(0.1)
+    session.send(b"\x1b")
+    session.pump(time.monotonic() + 1.0, lambda: session.first_output is not None)
+    if session.first_output is None:
+        results.miss(key, NOT_REACHED)
+        return
+    results.add(key, (session.first_output - session.sent) * 1000.0)
 
 
 def measure_game(session, results, seconds):
@@ -251,15 +293,23 @@ def measure_game(session, results, seconds):
 
 def one_run(command, folder, results, seconds):
     memory = []
+    floor = echo_floor(folder)
+    if floor is None:
+        results.miss("floor_echo", "n/a (cat did not echo)")
+        results.miss("sentence_echo_above", "n/a (no floor)")
+    else:
+        results.add("floor_echo", floor)
     # Each measurement on a fresh start, so that none inherits another's state and every start is timed.
     measures = [
-        lambda s: measure_menu(s, results, seconds),
-        lambda s: measure_typing(s, results, "sentence", choose_sentence),
-        lambda s: measure_typing(s, results, "text", choose_text),
-        lambda s: measure_game(s, results, seconds),
+        (None, lambda s: measure_menu(s, results, seconds)),
+        (None, lambda s: measure_typing(s, results, "sentence", choose_sentence, floor)),
+        (None, lambda s: measure_typing(s, results, "text", choose_text)),
+        (None, lambda s: measure_escape(s, results, "escape")),
+        ({"ESCDELAY": "50"}, lambda s: measure_escape(s, results, "escape_50")),
+        (None, lambda s: measure_game(s, results, seconds)),
     ]
-    for measure in measures:
-        session = start(command, folder, results, memory)
+    for env, measure in measures:
+        session = start(command, folder, results, memory, env)
         if session is None:
             continue
         measure(session)

@@ -1,5 +1,6 @@
-# One run of zu on a pseudo-terminal of 80 x 25: start, keys sent, output read back with the time it
-# came, and the process's own CPU time, wake-ups and peak memory read from /proc.
+# One run of zu (or of the raw-cat floor) on a pseudo-terminal of 80 x 25: start, keys sent, output
+# read back with the time it came, and the process's own CPU time, wake-ups and peak memory from
+# /proc. env adds to the few environment variables it is given.
 import errno
 import fcntl
 import glob
@@ -16,17 +17,18 @@ COLUMNS, ROWS = 80, 25
 
 
 class Session:
-    def __init__(self, binary, folder, args=()):
+    def __init__(self, binary, folder, args=(), env=None):
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
-        env = {
+        environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": folder,
             "TERM": "xterm-256color",
             "LANG": "C.UTF-8",
         }
         if "ASAN_OPTIONS" in os.environ:
-            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"]
+            environment["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"]
+        environment.update(env or {})
         # posix_spawn runs no Python in the child, so the start-up figures are zu's own. A new session
         # opening the terminal by name makes it zu's controlling terminal, as a shell would.
         actions = [
@@ -36,7 +38,7 @@ class Session:
         ]
         os.chdir(folder)
         self.started = time.monotonic()
-        pid = os.posix_spawn(binary, [binary] + list(args), env, file_actions=actions, setsid=True)
+        pid = os.posix_spawn(binary, [binary] + list(args), environment, file_actions=actions, setsid=True)
         os.close(slave)
         os.set_blocking(master, False)
         self.pid = pid

@@ -226,6 +226,11 @@ bool KeyDecoder::skipSequence(bool complete) {
     return !skipping;
 }
 
+bool KeyDecoder::pendingMakesAKey() const {
+    if (skipping || !buffered() || std::uint8_t(buffer[start]) != esc) return false;
+    return parseEscape(buffer, start, true).key.has_value();
+}
+
 std::optional<KeyPress> KeyDecoder::next(bool complete) {
     while (hasBytes()) {
         if (skipping && !skipSequence(complete)) return std::nullopt;

@@ -21,6 +21,10 @@ public:
     std::optional<KeyPress> next(bool complete);
     // True while a key has begun and not ended, so the caller waits for its rest or completes it.
     bool hasBytes() const { return buffered() || skipping; }
+    // True when the key begun so far is a key by itself if nothing follows (a lone Esc, Esc O), so
+    // that waiting for its rest delays what the learner may have typed; false for a sequence that
+    // is only the start of one, or a cut character.
+    bool pendingMakesAKey() const;
 
 private:
     bool buffered() const { return start < buffer.size(); }

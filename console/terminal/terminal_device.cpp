@@ -1,5 +1,6 @@
-// The terminal device: the only file that includes curses. Signals only set flags; they are
-// handled where the device blocks.
+// The terminal device: the only file that includes curses. ncursesw reads the terminal description
+// and sets the terminal up and back; the frame writer's bytes draw the screen model, in one write a
+// frame. Signals only set flags; they are handled where the device blocks.
 #include "console/terminal/terminal_device.h"
 
 #include <curses.h>
@@ -22,18 +23,16 @@
 #include <ctime>
 #include <deque>
 #include <memory>
+#include <string>
 
-#include "console/cp437.h"
 #include "console/screen_model.h"
+#include "console/terminal/terminal_strings.h"
 #ifdef ZU_HAVE_ALSA
 #include "console/terminal/alsa_tone.h"
 #endif
 
 namespace zu::terminal {
 namespace {
-
-// Bytes after an Esc that arrive within this time belong to the same key.
-constexpr int escapeContinuationMs = 25;
 
 // What the signal handlers may touch: flags the device looks at where it blocks, and for the crash
 // handler, which may call nothing but async-signal-safe functions, whether the terminal is held and
@@ -106,32 +105,101 @@ void ensureUtf8() {
     if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C.utf8");
 }
 
+bool offered(const char* capability) { return capability && capability != reinterpret_cast<const char*>(-1); }
+
+std::string capability(const char* name) {
+    const char* text = tigetstr(name);
+    return offered(text) ? withoutPadding(text) : std::string();
+}
+
+std::string expandMotion(Motion motion, int a, int b) {
+    static constexpr const char* names[] = {"cup", "hpa", "vpa", "cuf", "cub", "cuu", "cud"};
+    const char* text = tigetstr(names[int(motion)]);
+    if (!offered(text)) return "";
+    return withoutPadding(motion == Motion::cursorAddress ? tiparm(text, a, b) : tiparm(text, a));
+}
+
+// Colours by curses number; the older setf numbers blue and red the other way round.
+std::string colourString(const char* ansi, const char* older, int colour) {
+    const char* ansiText = tigetstr(ansi);
+    if (offered(ansiText)) return withoutPadding(tiparm(ansiText, colour));
+    const char* olderText = tigetstr(older);
+    if (!offered(olderText)) return "";
+    int swapped = (colour & ~5) | ((colour & 1) << 2) | ((colour & 4) >> 2);
+    return withoutPadding(tiparm(olderText, swapped));
+}
+
+TerminalStrings terminalStrings(ColourDepth depth) {
+    TerminalStrings s;
+    s.resetAttributes = capability("sgr0");
+    s.bold = capability("bold");
+    s.blink = capability("blink");
+    s.reverse = capability("rev");
+    if (depth != ColourDepth::none) {
+        for (int c = 0; c < (depth == ColourDepth::sixteen ? 16 : 8); ++c)
+            s.foreground[std::size_t(c)] = colourString("setaf", "setf", c);
+        for (int c = 0; c < 8; ++c) s.background[std::size_t(c)] = colourString("setab", "setb", c);
+        // Attributes the terminal cannot show together with colour are left out, as curses does.
+        int noColourVideo = tigetnum("ncv");
+        if (noColourVideo > 0) {
+            if (noColourVideo & 4) s.reverse.clear();
+            if (noColourVideo & 8) s.blink.clear();
+            if (noColourVideo & 32) s.bold.clear();
+        }
+    }
+    s.left = capability("cub1");
+    s.right = capability("cuf1");
+    s.up = capability("cuu1");
+    s.down = capability("cud1");
+    s.carriageReturn = capability("cr");
+    termios modes{};
+    if (tcgetattr(STDOUT_FILENO, &modes) == 0 && (modes.c_oflag & OPOST)) {
+        // The tty would turn these into other moves on their way out.
+        if ((modes.c_oflag & ONLCR) && s.down == "\n") s.down.clear();
+        if ((modes.c_oflag & (OCRNL | ONOCR)) && s.carriageReturn == "\r") s.carriageReturn.clear();
+    }
+    s.home = capability("home");
+    s.clear = capability("clear");
+    s.hideCursor = capability("civis");
+    s.showCursor = capability("cnorm");
+    s.marginsOff = capability("rmam");
+    s.marginsOn = capability("smam");
+    s.autoMargins = tigetflag("am") > 0;
+    s.lateWrap = tigetflag("xenl") > 0;
+    s.expand = expandMotion;
+    return s;
+}
+
+// The whole frame, however the kernel takes it: in parts, interrupted, or after waiting for room.
+void writeOut(const std::string& bytes) {
+    const char* next = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t written = write(STDOUT_FILENO, next, left);
+        if (written > 0) {
+            next += written;
+            left -= std::size_t(written);
+        } else if (written < 0 && errno == EAGAIN) {
+            pollfd fd{STDOUT_FILENO, POLLOUT, 0};
+            poll(&fd, 1, -1);
+        } else if (written < 0 && errno != EINTR) {
+            return;  // the terminal has gone; reading the keyboard will find out
+        }
+    }
+}
+
 }  // namespace
 
 TerminalDevice::TerminalDevice() : speaker(soundCard()) {}
 
+// Sixteen colours where the terminal has them and room for the 128 colour pairs of the PC's colours.
 void TerminalDevice::setUpColours() {
-    if (!has_colors() || start_color() == ERR) {
+    if (!has_colors() || start_color() == ERR)
         depth = ColourDepth::none;
-        return;
-    }
-    if (COLORS >= 16 && COLOR_PAIRS >= 129) {
+    else if (COLORS >= 16 && COLOR_PAIRS >= 129)
         depth = ColourDepth::sixteen;
-        // No cell is drawn in pair 0 here. ncurses returns to it at the end of every refresh; as the
-        // terminal's own colours that costs one reset, not a reset and two colour changes.
-        use_default_colors();
-        for (int bg = 0; bg < 8; ++bg)
-            for (int fg = 0; fg < 16; ++fg)
-                init_pair(pairNumber(depth, fg, bg), short(cursesColour[fg & 7] + (fg & 8)), cursesColour[bg]);
-        return;
-    }
-    depth = ColourDepth::eight;
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int bg = 0; bg < 8; ++bg)
-        for (int fg = 0; fg < 8; ++fg) {
-            short pair = pairNumber(depth, fg, bg);
-            if (pair > 0 && pair < COLOR_PAIRS) init_pair(pair, cursesColour[fg], cursesColour[bg]);
-        }
+    else
+        depth = ColourDepth::eight;
 }
 
 void TerminalDevice::installSignals() {
@@ -160,24 +228,11 @@ void TerminalDevice::installSignals() {
     sigdelset(&runMask, SIGWINCH);
 }
 
-void TerminalDevice::drawCell(int x, int y, const Cell& cell) {
-    CursesLook look = lookOf(depth, cell.attr);
-    attr_t attrs = A_NORMAL;
-    if (look.bold) attrs |= A_BOLD;
-    if (look.blink) attrs |= A_BLINK;
-    if (look.reverse) attrs |= A_REVERSE;
-    wchar_t glyph[2] = {wchar_t(cp437ToUnicode(cell.ch)), L'\0'};
-    cchar_t out;
-    setcchar(&out, glyph, attrs, look.pair, nullptr);
-    mvwadd_wch(stdscr, y - 1, x - 1, &out);
-}
-
 void TerminalDevice::showTooSmallNotice() {
     werase(stdscr);
     mvwaddstr(stdscr, 0, 0, "zu needs a window of at least 80 x 25.");
     mvwaddstr(stdscr, 1, 0, "Please make this window larger.");
     curs_set(0);
-    shownCursor = 0;
     wrefresh(stdscr);
 }
 
@@ -187,7 +242,7 @@ void TerminalDevice::handleResize() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resizeterm(size.ws_row, size.ws_col);
     tooSmall = LINES < screenRows || COLS < screenColumns;
-    shown.invalidate();
+    writer->resize(LINES, COLS);
     presentedGeneration = ~std::uint64_t(0);
     werase(stdscr);
     clearok(stdscr, TRUE);
@@ -222,15 +277,17 @@ TerminalDevice::Poll TerminalDevice::pollInput(int timeoutMs) {
     return Poll::timeout;
 }
 
-// A signal in the wait (a resize, most often) is handled and the wait goes on for the time left,
-// so the key's parts are not taken as keys of their own.
+// A signal in the wait (a resize, most often) is handled and the wait starts again, so the key's
+// parts are not taken as keys of their own: the redraw after a resize may take much of a short wait.
 bool TerminalDevice::awaitRestOfKey() {
+    const int waitMs = restWaitMs(decoder, escapeDelay);
     std::uint32_t start = monotonicMs();
     for (;;) {
         std::uint32_t spent = monotonicMs() - start;
-        if (spent >= std::uint32_t(escapeContinuationMs)) return false;
-        Poll result = pollInput(escapeContinuationMs - int(spent));
+        if (spent >= std::uint32_t(waitMs)) return false;
+        Poll result = pollInput(waitMs - int(spent));
         if (result != Poll::interrupted) return result == Poll::input;
+        start = monotonicMs();
     }
 }
 
@@ -265,13 +322,14 @@ void TerminalDevice::open() {
     scrollok(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     setUpColours();
+    writer.emplace(terminalStrings(depth), depth);
+    writer->resize(LINES, COLS);
+    escapeDelay = escapeDelayMs(std::getenv("ESCDELAY"));
     installSignals();
     speaker.open(isVirtualConsole());
     tooSmall = LINES < screenRows || COLS < screenColumns;
+    // curses' first refresh sets the terminal up (the alternate screen, cleared); the frames follow.
     werase(stdscr);
-    // Until its screen has been suspended and resumed once, ncurses flushes after every cursor move,
-    // which sends a frame in dozens of writes; one round trip now makes every present one write.
-    endwin();
     wrefresh(stdscr);
     if (tooSmall) showTooSmallNotice();
 }
@@ -280,7 +338,9 @@ void TerminalDevice::close() {
     if (!active) return;
     active = false;
     speaker.close();
-    curs_set(1);
+    frameBytes.clear();
+    writer->leave(frameBytes);
+    writeOut(frameBytes);
     endwin();
     terminalHeld = 0;
     std::fflush(stdout);
@@ -292,14 +352,9 @@ void TerminalDevice::present(const ScreenModel& presented) {
     if (resized || pendingSignal) handleSignals();
     if (tooSmall || presented.generation() == presentedGeneration) return;
     presentedGeneration = presented.generation();
-    shown.update(presented, [this](int x, int y, const Cell& cell) { drawCell(x, y, cell); });
-    int wanted = presented.cursorVisible() ? 1 : 0;
-    if (wanted != shownCursor) {
-        curs_set(wanted);
-        shownCursor = wanted;
-    }
-    wmove(stdscr, presented.row() - 1, presented.column() - 1);
-    wrefresh(stdscr);
+    frameBytes.clear();
+    writer->frame(presented, frameBytes);
+    writeOut(frameBytes);
 }
 
 bool TerminalDevice::waitForKey(int timeoutMs) {

@@ -1,15 +1,19 @@
-// The terminal device: the screen model drawn with ncursesw, raw bytes from standard input decoded
-// into PC keys, the monotonic clock, the tone, and the terminal given back on every way out.
+// The terminal device: the screen model drawn by the frame writer on a terminal ncursesw describes
+// and sets up, raw bytes from standard input decoded into PC keys, the monotonic clock, the tone,
+// and the terminal given back on every way out.
 #pragma once
 
 #include <signal.h>
 
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <string>
 
 #include "console/device.h"
 #include "console/key_decoder.h"
-#include "console/shown_screen.h"
+#include "console/terminal/escape_wait.h"
+#include "console/terminal/frame_writer.h"
 #include "console/terminal/terminal_colours.h"
 #include "console/terminal/tone.h"
 
@@ -38,7 +42,6 @@ public:
 private:
     void setUpColours();
     void installSignals();
-    void drawCell(int x, int y, const Cell& cell);
     void showTooSmallNotice();
     void handleResize();
     void handleSignals();
@@ -56,11 +59,12 @@ private:
     std::deque<KeyPress> keys;
     sigset_t runMask{};  // the mask to block in while waiting: signals let through
 
-    ShownScreen shown;
+    std::optional<FrameWriter> writer;
+    std::string frameBytes;              // kept from frame to frame, so a key allocates nothing
     const ScreenModel* model = nullptr;  // the one presented last, drawn again after a resize
-    int shownCursor = -1;                // curs_set value last applied
     std::uint64_t presentedGeneration = ~std::uint64_t(0);
     bool tooSmall = false;
+    int escapeDelay = defaultEscapeDelayMs;
     Tone speaker;
 };
 

@@ -89,7 +89,7 @@ class Keys(e2e.ZuTestCase):
         start = time.time()
         s.hex(b"\x1b")
         self.assertTrue(s.wait_for("Main Menu", timeout=2))
-        # tmux's own round trips add to what zu takes; zu waits 25 ms for the rest of a sequence.
+        # tmux's own round trips add to what zu takes; zu waits 10 ms for the rest of a lone Esc.
         self.assertLess(time.time() - start, 0.15)
 
     def test_a_resize_between_the_parts_of_a_sequence_does_not_split_it(self):
@@ -105,8 +105,9 @@ class Keys(e2e.ZuTestCase):
             self.assertTrue(run.wait_for("The total time you spent on practice was:"))
             run.key(b"x")
             self.assertTrue(run.wait_for("Main Menu"))
-            # Cursor up, its Esc and its rest a few milliseconds apart, within the 25 ms that zu waits
-            # for the rest, and the window resized in between. Esc alone would leave the menu.
+            # Cursor up, its Esc and its rest a few milliseconds apart, each part within the 10 ms that
+            # zu waits for the rest of a lone Esc, and the window resized in between. Esc alone would
+            # leave the menu.
             run.key(b"\x1b")
             time.sleep(0.005)
             os.kill(run.pid, signal.SIGWINCH)

@@ -24,13 +24,14 @@ RAW_SEQUENCES = [b"\x1b]0;PWN", b"PWN\x07", b"\x1b[31mRED", b"\x9b2J"]
 
 
 class PtyRun:
-    """zu started on a new pseudo-terminal of 80 x 25 in folder, with everything it writes kept."""
+    """zu started on a new pseudo-terminal of 80 x 25 in folder, with everything it writes kept; env
+    adds to or replaces its few environment variables."""
 
-    def __init__(self, folder, args):
+    def __init__(self, folder, args, env=None):
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "xterm-256color", "LANG": "C.UTF-8",
-               "ASAN_OPTIONS": "detect_leaks=0"}
+        env = dict({"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "xterm-256color", "LANG": "C.UTF-8",
+                    "ASAN_OPTIONS": "detect_leaks=0"}, **(env or {}))
         self.pid = os.fork()
         if self.pid == 0:
             os.close(master)

@@ -1,0 +1,85 @@
+// Turns the screen model into the bytes that bring the terminal up to date: only the cells that
+// changed, grouped so that blinking and the other attributes a terminal can end only with a reset
+// are switched as seldom as possible, joined by the cheapest cursor moves. Pure: terminal strings
+// in, bytes out; sending them and reading the terminal description are the device's.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/screen_model.h"
+#include "console/shown_screen.h"
+#include "console/terminal/cursor_motion.h"
+#include "console/terminal/pen.h"
+#include "console/terminal/terminal_colours.h"
+#include "console/terminal/terminal_strings.h"
+
+namespace zu::terminal {
+
+class FrameWriter {
+public:
+    FrameWriter(TerminalStrings strings, ColourDepth depth);
+    FrameWriter(const FrameWriter&) = delete;
+    FrameWriter& operator=(const FrameWriter&) = delete;
+
+    // The terminal's size in cells. What it shows is forgotten.
+    void resize(int height, int width);
+    // Nothing is known of what the terminal shows, its pen or cursor: the next frame starts by
+    // clearing it and draws every cell.
+    void forget();
+
+    // Appends the bytes that make the terminal show the model, cursor included.
+    void frame(const ScreenModel& model, std::string& out);
+    // Appends the bytes that leave the terminal as it was set up: the pen reset, the cursor shown
+    // in the top-left corner.
+    void leave(std::string& out);
+
+private:
+    // Changed cells side by side in one row that need the same attribute set.
+    struct Segment {
+        int row;      // zero-based, on the terminal
+        int first;    // zero-based columns, inclusive
+        int last;
+        unsigned set;
+        // The segment of the same cells and set in the row above, written first so that a column
+        // of segments is written downwards, where a terminal's step is cheapest: -1 when none.
+        int above;
+    };
+
+    void collect(const ScreenModel& model);
+    // Fills order with the attribute sets the changed cells need, in the order they are written.
+    void orderSets();
+    void writeSet(const ScreenModel& model, unsigned set, const std::optional<Position>& finalCursor, bool lastSet,
+                  std::string& out);
+    // Bytes of writing the cells from the cursor up to target again, which takes the cursor there
+    // when they are on its row and need the pen already set; empty when they cannot be written so.
+    std::optional<std::size_t> writeThroughCost(const ScreenModel& model, Position target) const;
+    // The cheaper of a cursor move and writing through, as bytes and as sent.
+    std::size_t approachCost(const ScreenModel& model, Position target);
+    void approach(const ScreenModel& model, Position target, std::string& out);
+    void writeSegment(const ScreenModel& model, const Segment& segment, std::string& out);
+    void writeCell(const Cell& cell, Position at, std::string& out);
+    Pen penAt(const ScreenModel& model, int row, int column) const;
+
+    TerminalStrings strings;
+    ColourDepth depth;
+    CursorMotion motion;
+    ShownScreen shown;
+    int height = screenRows;  // the terminal's rows and columns
+    int width = screenColumns;
+
+    bool clearFirst = true;
+    KnownPen pen;
+    std::optional<Position> cursor;
+    std::optional<bool> cursorShown;
+
+    // Kept from frame to frame, so that a frame allocates nothing once the first ones are done.
+    std::vector<Segment> segments;
+    std::vector<bool> written;
+    std::vector<std::size_t> members;
+    std::vector<unsigned> order;
+};
+
+}  // namespace zu::terminal

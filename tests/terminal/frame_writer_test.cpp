@@ -1,0 +1,364 @@
+// The frame writer against a small emulated terminal: after every frame the terminal shows the model
+// cell for cell on every kind of terminal, and the bytes are as few as the terminal allows.
+#include "console/terminal/frame_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cwchar>
+#include <functional>
+#include <random>
+#include <string>
+#include <tuple>
+
+#include "console/cp437.h"
+#include "tests/support/test_terminals.h"
+
+namespace zu::terminal {
+namespace {
+
+using script::TestTerminal;
+
+constexpr std::uint8_t onBlue = 0x17, whiteOnBlue = 0x1F, cyanOnBlue = 0x1B;
+constexpr std::uint8_t blinkingMagentaOnBlue = 0x9D, blinkingBlackOnCyan = 0xB0, blinkingWhiteOnBlue = 0x9F;
+
+std::string expectedRow(const ScreenModel& model, int y, int count) {
+    std::string out;
+    for (int x = 1; x <= count; ++x) out += script::utf8(cp437ToUnicode(model.cell(x, y).ch));
+    return out;
+}
+
+std::string expectedPens(const ScreenModel& model, int y, int count, ColourDepth depth) {
+    std::string out;
+    for (int x = 1; x <= count; ++x) {
+        Pen pen = penOf(depth, model.cell(x, y).attr);
+        out += script::penDump({pen.foreground, pen.background, pen.bold, pen.blink, pen.reverse});
+    }
+    return out;
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// A writer and the terminal it writes to.
+class Rig {
+public:
+    explicit Rig(TestTerminal which)
+        : setup(script::testTerminal(which)),
+          terminal(setup.rows, setup.columns, setup.autoMargins, setup.lateWrap),
+          writer(setup.strings, setup.depth) {
+        writer.resize(setup.rows, setup.columns);
+    }
+
+    const std::string& present(const ScreenModel& model) {
+        bytes.clear();
+        writer.frame(model, bytes);
+        terminal.feed(bytes);
+        return bytes;
+    }
+
+    void expectShows(const ScreenModel& model, const std::string& when) {
+        // A terminal that scrolls at its last cell and cannot stop doing so never shows that cell.
+        bool lastCellDrawable = setup.lateWrap || !setup.strings.marginsOff.empty() || setup.columns > screenColumns;
+        for (int y = 1; y <= screenRows; ++y) {
+            int count = y == screenRows && !lastCellDrawable ? screenColumns - 1 : screenColumns;
+            EXPECT_EQ(terminal.row(y - 1, count), expectedRow(model, y, count)) << when << ", row " << y;
+            EXPECT_EQ(terminal.pens(y - 1, count), expectedPens(model, y, count, setup.depth)) << when << ", row " << y;
+        }
+        if (!setup.strings.hideCursor.empty()) {
+            EXPECT_EQ(terminal.cursorVisible(), model.cursorVisible()) << when;
+        }
+        if (model.cursorVisible()) {
+            EXPECT_EQ(terminal.cursorRow(), model.row() - 1) << when;
+            EXPECT_EQ(terminal.cursorColumn(), model.column() - 1) << when;
+        }
+        EXPECT_EQ(terminal.scrolls(), 0) << when;
+        EXPECT_EQ(terminal.unknown(), std::vector<std::string>{}) << when;
+    }
+
+    script::TestTerminalSetup setup;
+    script::TerminalEmulator terminal;
+    FrameWriter writer;
+    std::string bytes;
+};
+
+void writeAt(ScreenModel& model, int x, int y, std::uint8_t attr, const char* text) {
+    model.moveTo(x, y);
+    model.setAttribute(attr);
+    model.write(text);
+}
+
+void writeCode(ScreenModel& model, int x, int y, std::uint8_t attr, std::uint8_t ch) {
+    model.moveTo(x, y);
+    model.setAttribute(attr);
+    model.write(ch);
+}
+
+// A blue screen with a line to type, a keyboard row and finger bars in both hands, as the line
+// modes draw them.
+void practiceScreen(ScreenModel& model) {
+    model.setAttribute(onBlue);
+    model.clear();
+    writeAt(model, 3, 9, whiteOnBlue, "the quick brown fox jumps over the lazy dog");
+    writeAt(model, 4, 14, cyanOnBlue, "Q W E R T Y U I O P");
+    for (int y = 15; y <= 20; ++y) {
+        writeCode(model, 8, y, blinkingMagentaOnBlue, 0xB2);
+        writeCode(model, 73, y, cyanOnBlue, 0xB2);
+    }
+    model.moveTo(3, 10);
+}
+
+// One typed key: its echo, the lit key moved on, the finger bars of the two hands swapped.
+void typeKey(ScreenModel& model, int n) {
+    const char* line = "the quick brown fox jumps over the lazy dog";
+    writeCode(model, 3 + n, 10, whiteOnBlue, std::uint8_t(line[n]));
+    int from = 4 + 2 * (n % 10), to = 4 + 2 * ((n + 1) % 10);
+    writeCode(model, from, 14, cyanOnBlue, std::uint8_t(model.cell(from, 14).ch));
+    writeCode(model, to, 14, blinkingBlackOnCyan, std::uint8_t(model.cell(to, 14).ch));
+    bool leftBlinks = n % 2 == 1;
+    for (int y = 15; y <= 20; ++y) {
+        writeCode(model, 8, y, leftBlinks ? blinkingMagentaOnBlue : cyanOnBlue, 0xB2);
+        writeCode(model, 73, y, leftBlinks ? cyanOnBlue : blinkingMagentaOnBlue, 0xB2);
+    }
+    model.moveTo(4 + n, 10);
+}
+
+struct Scenario {
+    const char* name;
+    // Changes the model between frames; frame() presents it and checks the terminal.
+    std::function<void(ScreenModel&, const std::function<void(const std::string&)>& frame)> run;
+};
+
+const Scenario scenarios[] = {
+    {"Typing",
+     [](ScreenModel& model, const auto& frame) {
+         practiceScreen(model);
+         frame("practice screen");
+         for (int n = 0; n < 12; ++n) {
+             typeKey(model, n);
+             frame("key " + std::to_string(n));
+         }
+     }},
+    {"ScreensReplaced",
+     [](ScreenModel& model, const auto& frame) {
+         model.setAttribute(0x07);
+         model.clear();
+         writeAt(model, 30, 12, 0x0E, "1 Course");
+         writeAt(model, 30, 13, 0x8C, "2 Letters");
+         model.setCursorVisible(false);
+         frame("menu");
+         practiceScreen(model);
+         model.setCursorVisible(true);
+         frame("practice");
+         model.setAttribute(0x4F);
+         model.clear();
+         frame("red screen");
+         model.setAttribute(0x07);
+         model.clear();
+         frame("black screen");
+     }},
+    {"EdgesOfTheScreen",
+     [](ScreenModel& model, const auto& frame) {
+         model.setAttribute(0x1E);
+         model.clear();
+         frame("yellow on blue");
+         for (int y = 1; y <= screenRows; ++y) writeCode(model, 80, y, std::uint8_t(0x1A + (y % 2) * 0x80), 'a' + y % 26);
+         frame("last column");
+         writeCode(model, 80, 25, 0x2F, 0xDB);
+         writeCode(model, 1, 25, 0x2F, 0xDB);
+         writeCode(model, 80, 1, 0x2F, 0xDB);
+         model.moveTo(80, 25);
+         frame("corners, cursor in the last cell");
+         model.moveTo(1, 1);
+         model.setAttribute(0x71);
+         model.write("    ");
+         model.moveTo(80, 24);
+         frame("cursor at the end of a row");
+     }},
+    {"RandomEdits",
+     [](ScreenModel& model, const auto& frame) {
+         std::mt19937 random(20240);
+         auto below = [&](int n) { return int(random() % unsigned(n)); };
+         for (int f = 0; f < 40; ++f) {
+             if (below(10) == 0) {
+                 model.setAttribute(std::uint8_t(below(256)));
+                 model.clear();
+             }
+             for (int n = below(30); n > 0; --n)
+                 writeCode(model, 1 + below(80), 1 + below(25), std::uint8_t(below(256)), std::uint8_t(below(256)));
+             model.moveTo(1 + below(80), 1 + below(25));
+             model.setCursorVisible(below(4) != 0);
+             frame("frame " + std::to_string(f));
+         }
+     }},
+};
+
+class FrameWriterShowsTest : public ::testing::TestWithParam<std::tuple<TestTerminal, int>> {};
+
+TEST_P(FrameWriterShowsTest, TheTerminalShowsTheModelAfterEveryFrame) {
+    Rig rig(std::get<0>(GetParam()));
+    ScreenModel model;
+    scenarios[std::get<1>(GetParam())].run(model, [&](const std::string& when) {
+        rig.present(model);
+        rig.expectShows(model, when);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, FrameWriterShowsTest,
+    ::testing::Combine(::testing::Values(TestTerminal::xterm, TestTerminal::eightColours, TestTerminal::vt100,
+                                         TestTerminal::cursorAddressOnly, TestTerminal::earlyWrap,
+                                         TestTerminal::earlyWrapFixed, TestTerminal::xtermLarger),
+                       ::testing::Range(0, int(std::size(scenarios)))),
+    [](const auto& info) {
+        return std::string(script::testTerminal(std::get<0>(info.param)).name) + "_" +
+               scenarios[std::get<1>(info.param)].name;
+    });
+
+// Small changes on xterm after a blue screen with the cursor at (10, 5): the exact bytes.
+struct BytesCase {
+    const char* name;
+    std::function<void(ScreenModel&)> change;
+    std::string bytes;
+    // A frame of its own before the change, where a case needs the pen or cursor elsewhere.
+    std::function<void(ScreenModel&)> before = nullptr;
+};
+
+class FrameWriterBytesTest : public ::testing::TestWithParam<BytesCase> {};
+
+TEST_P(FrameWriterBytesTest, WritesTheCheapestBytes) {
+    Rig rig(TestTerminal::xterm);
+    ScreenModel model;
+    model.setAttribute(onBlue);
+    model.clear();
+    model.moveTo(10, 5);
+    rig.present(model);
+    if (GetParam().before) {
+        GetParam().before(model);
+        rig.present(model);
+    }
+    GetParam().change(model);
+    EXPECT_EQ(rig.present(model), GetParam().bytes);
+    rig.expectShows(model, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Xterm, FrameWriterBytesTest,
+    ::testing::Values(
+        BytesCase{"NothingChanged", [](ScreenModel&) {}, ""},
+        BytesCase{"EchoAtTheCursor", [](ScreenModel& m) { writeCode(m, 10, 5, onBlue, 'x'); }, "x"},
+        BytesCase{"EchoInAnotherColour", [](ScreenModel& m) { writeCode(m, 10, 5, whiteOnBlue, 'x'); }, "\x1b[97mx"},
+        BytesCase{"CellElsewhereAndBack",
+                  [](ScreenModel& m) {
+                      writeCode(m, 20, 12, onBlue, 'y');
+                      m.moveTo(10, 5);
+                  },
+                  "\x1b[12;20Hy\x1b[5;10H"},
+        BytesCase{"CursorHiddenStaysWhereItIs",
+                  [](ScreenModel& m) {
+                      writeCode(m, 20, 12, onBlue, 'y');
+                      m.setCursorVisible(false);
+                  },
+                  "\x1b[?25l\x1b[12;20Hy"},
+        BytesCase{"BlinkAddedWithoutAReset",
+                  [](ScreenModel& m) {
+                      writeCode(m, 30, 3, blinkingWhiteOnBlue, '*');
+                      m.moveTo(10, 5);
+                  },
+                  "\x1b[3;30H\x1b[5m\x1b[97m*\x1b[5;10H"},
+        BytesCase{"BarStepsDownTheColumn",
+                  [](ScreenModel& m) {
+                      for (int y = 15; y <= 20; ++y) writeCode(m, 8, y, cyanOnBlue, 0xB2);
+                      m.setCursorVisible(false);
+                  },
+                  "\x1b[?25l\x1b[15;8H\x1b[96m\xe2\x96\x93\n\b\xe2\x96\x93\n\b\xe2\x96\x93\n\b\xe2\x96\x93\n\b\xe2\x96\x93"
+                  "\n\b\xe2\x96\x93"},
+        BytesCase{"ShortGapWrittenThrough",
+                  [](ScreenModel& m) {
+                      writeAt(m, 1, 20, onBlue, "ab  cd");
+                      m.setCursorVisible(false);
+                  },
+                  "\x1b[?25l\x1b[15B\rab  cd"},
+        BytesCase{"BlinkingCellThenEcho",
+                  [](ScreenModel& m) {
+                      writeCode(m, 40, 3, blinkingWhiteOnBlue, '*');
+                      writeCode(m, 10, 5, onBlue, 'x');
+                  },
+                  "x\x1b[3;40H\x1b[5m\x1b[97m*\x1b[5;11H"},
+        // The pen blinks from the frame before: blinking cells first, the echo last, so the cursor
+        // is where it belongs without a move.
+        BytesCase{"EchoKeptForLastAfterBlinkingCells",
+                  [](ScreenModel& m) {
+                      writeCode(m, 31, 3, blinkingWhiteOnBlue, '+');
+                      writeCode(m, 10, 5, onBlue, 'x');
+                  },
+                  "\x1b[3;31H+\x1b[5;10H\x1b(B\x1b[m\x1b[37m\x1b[44mx",
+                  [](ScreenModel& m) {
+                      writeCode(m, 30, 3, blinkingWhiteOnBlue, '*');
+                      m.moveTo(10, 5);
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Blinking and steady cells change places in six rows at every key. Rows written in reading order
+// would switch blinking off six times a key; grouped by attributes it is at most one reset a frame,
+// and one switch to blinking.
+TEST(FrameWriterTest, BlinkSwitchesAtMostOnceAFrame) {
+    Rig rig(TestTerminal::xterm);
+    ScreenModel model;
+    practiceScreen(model);
+    rig.present(model);
+    std::size_t total = 0;
+    for (int n = 0; n < 12; ++n) {
+        typeKey(model, n);
+        const std::string& bytes = rig.present(model);
+        EXPECT_LE(occurrences(bytes, rig.setup.strings.resetAttributes), 1) << "key " << n;
+        EXPECT_LE(occurrences(bytes, rig.setup.strings.blink), 1) << "key " << n;
+        total += bytes.size();
+    }
+    // Twelve keys of about ten cells each: the echo, two keys and twelve bar cells.
+    EXPECT_LE(total / 12, 130u);
+}
+
+TEST(FrameWriterTest, AfterForgettingClearsAndDrawsEveryCell) {
+    Rig rig(TestTerminal::xterm);
+    ScreenModel model;
+    practiceScreen(model);
+    rig.present(model);
+    rig.terminal.feed("\x1b[1;1Hgarbage\x1b[5;7m over the screen");
+    rig.writer.forget();
+    const std::string& bytes = rig.present(model);
+    EXPECT_EQ(bytes.rfind(rig.setup.strings.resetAttributes + rig.setup.strings.clear, 0), 0u);
+    rig.expectShows(model, "after forgetting");
+}
+
+TEST(FrameWriterTest, LeavingResetsThePenAndShowsTheCursorAtHome) {
+    Rig rig(TestTerminal::xterm);
+    ScreenModel model;
+    practiceScreen(model);
+    model.setCursorVisible(false);
+    rig.present(model);
+    std::string bytes;
+    rig.writer.leave(bytes);
+    EXPECT_EQ(bytes, rig.setup.strings.resetAttributes + "\x1b[H" + rig.setup.strings.showCursor);
+    rig.terminal.feed(bytes);
+    rig.terminal.feed("x");
+    EXPECT_EQ(rig.terminal.row(0, 1), "x");
+    EXPECT_EQ(rig.terminal.pens(0, 1), "--0");
+    EXPECT_TRUE(rig.terminal.cursorVisible());
+}
+
+// The writer counts one column a glyph; a glyph a terminal draws two columns wide would shift every
+// cell after it on its row.
+TEST(FrameWriterTest, EveryGlyphIsOneColumnWide) {
+    const char* saved = std::setlocale(LC_CTYPE, nullptr);
+    std::string before = saved ? saved : "C";
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    for (int byte = 0; byte < 256; ++byte) EXPECT_EQ(wcwidth(wchar_t(cp437ToUnicode(std::uint8_t(byte)))), 1) << byte;
+    std::setlocale(LC_CTYPE, before.c_str());
+}
+
+}  // namespace
+}  // namespace zu::terminal
