@@ -52,8 +52,8 @@ void appendGlyph(std::string& out, std::uint8_t ch) {
 
 }  // namespace
 
-FrameWriter::FrameWriter(TerminalStrings strings, ColourDepth depth)
-    : strings(std::move(strings)), depth(depth), motion(this->strings) {}
+FrameWriter::FrameWriter(TerminalStrings strings, ColourDepth depth, BlinkShown blink)
+    : strings(std::move(strings)), depth(depth), blink(blink), motion(this->strings) {}
 
 void FrameWriter::resize(int terminalHeight, int terminalWidth) {
     height = terminalHeight;
@@ -69,10 +69,14 @@ void FrameWriter::forget() {
 }
 
 Pen FrameWriter::penAt(const ScreenModel& model, int row, int column) const {
-    return penOf(depth, model.cell(column + 1, row + 1).attr);
+    return penFor(model.cell(column + 1, row + 1).attr);
 }
 
 void FrameWriter::frame(const ScreenModel& model, std::string& out) {
+    if (!paletteSet) {
+        out += strings.setPalette;
+        paletteSet = true;
+    }
     if (clearFirst) {
         // The reset first: terminals that clear in the current background would keep the old one.
         out += strings.resetAttributes;
@@ -109,13 +113,15 @@ void FrameWriter::leave(std::string& out) {
     cursor = Position{0, 0};
     if (cursorShown != true) out += strings.showCursor;
     cursorShown = true;
+    if (paletteSet) out += strings.restorePalette;
+    paletteSet = false;
 }
 
 void FrameWriter::collect(const ScreenModel& model) {
     segments.clear();
     shown.update(model, [&](int x, int y, const Cell& cell) {
         int row = y - 1, column = x - 1;
-        unsigned set = attributeSet(penOf(depth, cell.attr));
+        unsigned set = attributeSet(penFor(cell.attr));
         if (!segments.empty()) {
             Segment& last = segments.back();
             if (last.row == row && last.last + 1 == column && last.set == set) {
@@ -235,7 +241,7 @@ void FrameWriter::writeSegment(const ScreenModel& model, const Segment& segment,
 }
 
 void FrameWriter::writeCell(const Cell& cell, Position at, std::string& out) {
-    changePen(out, pen, penOf(depth, cell.attr), strings);
+    changePen(out, pen, penFor(cell.attr), strings);
     bool lastColumn = at.column == width - 1;
     if (lastColumn && at.row == height - 1 && strings.autoMargins && !strings.lateWrap) {
         // The last cell of such a terminal scrolls the screen, unless its margins can be turned off.

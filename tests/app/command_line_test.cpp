@@ -210,8 +210,8 @@ const UnavailableCase unavailableCases[] = {
     {"Guide", {"--guide", "fade"}, "--guide"},
     {"History", {"--history", "h.db"}, "--history"},
     {"ListLayouts", {"--list-layouts"}, systemKeymapsBuiltIn() ? std::nullopt : std::optional<std::string>("--list-layouts")},
-    {"Palette", {"--palette", "pc"}, "--palette"},
-    {"NoBlink", {"--no-blink"}, "--no-blink"},
+    {"Palette", {"--palette", "pc"}, std::nullopt},
+    {"NoBlink", {"--no-blink"}, std::nullopt},
     {"NoHistory", {"--no-history"}, "--no-history"},
     {"OriginalOptionsOnly", {"-k", "us", "-m", "mono", "a.txt"}, std::nullopt},
 };
@@ -232,7 +232,7 @@ const char* const documented[] = {
     "-s", "--sample", "-c", "--course", "-k", "--keyboard", "-r", "--record", "-m", "--mode",
     "--history", "--no-history", "--stats", "--json", "--drill", "--target", "--guide", "--list-layouts",
     "--palette", "--no-blink", "-h", "--help", "--version", "color", "mono", "colornogame", "mononogame",
-    "always", "fade", "never", "pc", "terminal", "XDG_STATE_HOME", ".local/state/zu",
+    "always", "fade", "never", "pc", "terminal", "XDG_STATE_HOME", ".local/state/zu", "ZU_NO_BLINK",
 };
 
 TEST(CommandLineHelp, NamesEveryOptionAndThePositionalForm) {

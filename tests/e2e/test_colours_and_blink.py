@@ -2,11 +2,14 @@
 out, and bit 7 shown steady on a bright background where blinking is switched off or missing:
 the bytes on a bare pseudo-terminal, the screens in tmux."""
 
+import fcntl
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
+import termios
 import time
 import unittest
 
@@ -53,9 +56,16 @@ class Palette(unittest.TestCase):
         run.key(b"\x1b")
         self.assertTrue(run.wait_for("Main Menu"))
 
+    def resize_away_and_back(self, run):
+        """Too small a window, then the right size again: the screen drawn afresh."""
+        for rows, columns, shown in ((20, 60, "zu needs a window"), (25, 80, "Main Menu")):
+            run.key(b"")
+            fcntl.ioctl(run.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+            self.assertTrue(run.wait_for(shown), shown)
+
     def assert_set_once_then_given_back(self, output):
         self.assertEqual(output.count(PC_PALETTE), 1, "the sixteen colours, set once")
-        self.assertEqual(output.count(COLOUR_SET), 16, "no colour set again while typing")
+        self.assertEqual(output.count(COLOUR_SET), 16, "no colour set again while typing or after a resize")
         after = output[output.index(PC_PALETTE) + len(PC_PALETTE):]
         self.assertEqual(after.count(RESTORE), 1, "the terminal's own colours given back once")
         return after
@@ -65,6 +75,7 @@ class Palette(unittest.TestCase):
         try:
             self.to_menu(run)
             self.type_a_line(run)
+            self.resize_away_and_back(run)
             run.key(b"0")
             self.assertTrue(run.wait_for(LAST_WORDS))
             run.key(b"x")

@@ -55,7 +55,7 @@ class Refusals(unittest.TestCase):
 
     def test_options_this_build_lacks_say_so_and_end_with_status_1(self):
         lacking = [["--stats"], ["--stats", "--json"], ["--drill"], ["--history", "h.db"],
-                   ["--palette", "pc"], ["--no-blink"], ["--target", "200"], ["--guide", "fade"]]
+                   ["--target", "200"], ["--guide", "fade"]]
         if not e2e.SYSTEM_KEYMAPS:
             lacking.append(["--list-layouts"])
         for args in lacking:
