@@ -35,10 +35,10 @@ const OptionInfo options[] = {
     {Id::keyboard, "keyboard", 'k', "NAME", "the keyboard: uk, us, a template file, or a layout (uk)", true},
     {Id::record, "record", 'r', "FILE", "where the course place and practice time are kept", true},
     {Id::mode, "mode", 'm', "WORD", "color, mono, colornogame or mononogame (color)", true},
-    {Id::history, "history", 0, "FILE", "the practice history database", false},
-    {Id::noHistory, "no-history", 0, nullptr, "keep no practice history", false},
-    {Id::stats, "stats", 0, nullptr, "print the practice statistics and exit", false},
-    {Id::json, "json", 0, nullptr, "with --stats: print them as one JSON object", false},
+    {Id::history, "history", 0, "FILE", "the practice history database", true},
+    {Id::noHistory, "no-history", 0, nullptr, "keep no practice history", true},
+    {Id::stats, "stats", 0, nullptr, "print the practice statistics and exit", true},
+    {Id::json, "json", 0, nullptr, "with --stats: print them as one JSON object", true},
     {Id::drill, "drill", 0, nullptr, "start the adaptive drill of the weakest keys", false},
     {Id::target, "target", 0, "N", "the drill's target speed in keys per minute (175)", false},
     {Id::guide, "guide", 0, "WHEN", "the drill's guidance: always, fade or never (fade)", false},
@@ -255,7 +255,7 @@ bool blinkOffAsked(const CommandLine& line, const char* noBlinkVariable) {
 std::string helpText() {
     std::string text =
         "Usage: zu [OPTION]... [SAMPLE [COURSE [KEYBOARD [RECORD [MODE]]]]]\n"
-        "A touch-typing tutor for the terminal, in a window of at least 80 x 25.\n\n";
+        "A touch-typing tutor for the terminal, in a window of at least 80 x 24.\n\n";
     std::string missing;
     for (const OptionInfo& o : options) {
         std::string names = o.shortName ? std::string("  -") + o.shortName + ", --" + o.name : std::string("      --") + o.name;

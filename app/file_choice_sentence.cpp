@@ -10,8 +10,9 @@ void chooseSampleFile(Tutor& tutor, SampleFiles& files) {
     Console& console = tutor.console();
     SampleChange change = chooseSampleName(console, files.activeSampleName, files.stream, files.sampleOpen);
     if (change == SampleChange::firstOpened) {
-        files.sentence = std::make_unique<SentencePractice>(console, tutor.keyTable(), tutor.random(), files.stream);
-        files.text = std::make_unique<TextPractice>(console, tutor.random(), files.stream);
+        files.sentence = std::make_unique<SentencePractice>(console, tutor.keyTable(), tutor.random(), files.stream,
+                                                            &tutor.practiceLog());
+        files.text = std::make_unique<TextPractice>(console, tutor.random(), files.stream, &tutor.practiceLog());
     } else if (change == SampleChange::reopened) {
         files.sentence->setSource(files.stream);
         files.text->setSource(files.stream);

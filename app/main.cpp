@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -17,10 +18,13 @@
 #include "app/layout_listing.h"
 #include "app/record_location.h"
 #include "app/replace_file.h"
+#include "app/stats_command.h"
 #include "app/tutor.h"
 #include "app/version.h"
 #include "console/console.h"
 #include "console/terminal/terminal_device.h"
+#include "history/history.h"
+#include "history/history_path.h"
 
 namespace {
 
@@ -54,6 +58,34 @@ std::string recordFileFor(const zu::CommandLine& line, bool dataHere, std::strin
     return record;
 }
 
+// The history file: none with --no-history (which wins), the one named, else the data folder's.
+std::string historyFileFor(const zu::CommandLine& line) {
+    if (line.noHistory) return {};
+    return line.historyFile ? *line.historyFile : zu::history::defaultHistoryPath();
+}
+
+// Opened before the first screen; the data folder's own is made when it is missing.
+zu::history::History openHistory(const zu::CommandLine& line) {
+    if (line.noHistory) return {};
+    std::string path = historyFileFor(line);
+    if (path.empty()) return zu::history::History::unavailable("there is no home folder to keep it in");
+    if (!line.historyFile)
+        if (std::string why = zu::history::makeFoldersFor(path); !why.empty())
+            return zu::history::History::unavailable("cannot make the folder " + why);
+    return zu::history::History::open(path);
+}
+
+// zu --stats, on the keyboard the learner practises on.
+int showStatistics(const zu::CommandLine& line, const zu::KeyboardSource& keyboard) {
+    zu::KeyTable keys;
+    std::string unreadable;
+    if (!line.json && !zu::readKeyboard(keyboard, keys, unreadable))
+        std::fprintf(stderr, "zu: %s can not open keyboard template; the report shows no keyboard\n", unreadable.c_str());
+    zu::StatsRequest request{historyFileFor(line), line.json,
+                             double(line.targetKeysPerMinute.value_or(zu::history::defaultTargetKeysPerMinute))};
+    return zu::showStatistics(request, keys, zu::reportStyleFor(STDOUT_FILENO), std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +112,12 @@ int main(int argc, char** argv) {
         }
         return printAndClose(*layouts);
     }
+    const std::string dataFolder = zu::installedDataFolder();
+    const zu::KeyboardSource keyboard =
+        line.named(3) ? zu::namedKeyboard(line.keyboardName, dataFolder)
+                      : zu::defaultKeyboard(dataFolder, std::getenv("XKB_DEFAULT_LAYOUT"),
+                                            std::getenv("XKB_DEFAULT_VARIANT"), "/etc/default/keyboard");
+    if (line.stats) return showStatistics(line, keyboard);
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fprintf(stderr, "zu: standard input and output must be a terminal\n");
         return 2;
@@ -90,13 +128,8 @@ int main(int argc, char** argv) {
     // instead of the signal ending zu with the terminal left raw.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    const std::string dataFolder = zu::installedDataFolder();
     const std::string sample = zu::dataFileName(line.sampleFileName, line.named(1), dataFolder);
     const std::string course = zu::dataFileName(line.courseFileName, line.named(2), dataFolder);
-    const zu::KeyboardSource keyboard =
-        line.named(3) ? zu::namedKeyboard(line.keyboardName, dataFolder)
-                      : zu::defaultKeyboard(dataFolder, std::getenv("XKB_DEFAULT_LAYOUT"),
-                                            std::getenv("XKB_DEFAULT_VARIANT"), "/etc/default/keyboard");
     const bool dataHere = zu::defaultFileHere(line.sampleFileName, line.named(1)) ||
                           zu::defaultFileHere(line.courseFileName, line.named(2)) ||
                           zu::defaultFileHere(line.keyboardName, line.named(3)) ||
@@ -105,12 +138,19 @@ int main(int argc, char** argv) {
     const std::string record = recordFileFor(line, dataHere, folderFailure);
     zu::removeStaleTemporaries(record, std::time(nullptr));
 
+    zu::history::History history = openHistory(line);
+
     zu::terminal::TerminalDevice device;
     device.open({line.palette.value_or(zu::Palette::pc) == zu::Palette::pc,
                  zu::blinkOffAsked(line, std::getenv("ZU_NO_BLINK"))});
     zu::Console console(device);
     if (!folderFailure.empty()) console.reportFailure(folderFailure);
-    zu::Tutor tutor(console, {sample, course, keyboard, record}, line.displayMode);
+    zu::Tutor tutor(console, {sample, course, keyboard, record}, line.displayMode, std::move(history));
+    // Whatever way the run ends, what still waits is written and the history's notes are told.
+    console.setClosingNotes([&tutor] {
+        tutor.history().close();
+        return tutor.history().notes();
+    });
     tutor.startUp();
     return console.restoreTerminal(0);
 }

@@ -122,14 +122,15 @@ bool MenuSession::openFiles() {
 }
 
 void MenuSession::buildModes() {
-    letter = std::make_unique<LetterPractice>(console, tutor.keyTable());
+    history::PracticeLog* log = &tutor.practiceLog();
+    letter = std::make_unique<LetterPractice>(console, tutor.keyTable(), log);
     if (samples.sampleOpen) {
         samples.sentence =
-            std::make_unique<SentencePractice>(console, tutor.keyTable(), tutor.random(), samples.stream);
-        samples.text = std::make_unique<TextPractice>(console, tutor.random(), samples.stream);
+            std::make_unique<SentencePractice>(console, tutor.keyTable(), tutor.random(), samples.stream, log);
+        samples.text = std::make_unique<TextPractice>(console, tutor.random(), samples.stream, log);
     }
-    courseMode = std::make_unique<CoursePractice>(console, tutor.keyTable(), course, tutor.record().courseLine);
-    gameMode = std::make_unique<Game>(console, tutor.random(), tutor.gameRun(), game);
+    courseMode = std::make_unique<CoursePractice>(console, tutor.keyTable(), course, tutor.record().courseLine, log);
+    gameMode = std::make_unique<Game>(console, tutor.random(), tutor.gameRun(), game, log);
 }
 
 void MenuSession::practise(Mode& mode) {

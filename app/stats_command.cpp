@@ -36,7 +36,9 @@ int showStatistics(const StatsRequest& request, const KeyTable& keys, history::R
     else
         history::writeReport(out, figures, history::reportKeysFrom(keys), style, request.targetKeysPerMinute);
     out.flush();
-    return out ? 0 : 1;
+    if (out) return 0;
+    errors << "zu: write error: the report could not be written\n";
+    return 1;
 }
 
 history::ReportStyle reportStyleFor(int fd) {

@@ -1,17 +1,20 @@
 // The application object: what one run of the program shares (the console, the key table, the
-// pseudo-random generator, the game's clocks, the practice record) and the start-up sequence that
-// leads through the intro to the main menu. Each part goes by reference to whatever uses it.
+// pseudo-random generator, the game's clocks, the practice record, the history) and the start-up
+// sequence that leads through the intro to the main menu. Each part goes by reference to whatever
+// uses it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "app/keyboard_source.h"
 #include "app/display_mode.h"
+#include "app/keyboard_source.h"
 #include "app/record_file.h"
 #include "console/console.h"
 #include "console/random.h"
 #include "game/game_run.h"
+#include "history/history.h"
+#include "history/practice_log.h"
 #include "keyboard/key_table.h"
 
 namespace zu {
@@ -28,7 +31,8 @@ struct TutorFiles {
 
 class Tutor {
 public:
-    Tutor(Console& console, TutorFiles files, DisplayMode displayMode);
+    // The history was opened before the first screen; without one nothing is recorded.
+    Tutor(Console& console, TutorFiles files, DisplayMode displayMode, history::History history = {});
     Tutor(const Tutor&) = delete;
     Tutor& operator=(const Tutor&) = delete;
 
@@ -48,6 +52,10 @@ public:
     // The seconds practised in this run, added to the record's total at Exit.
     std::uint32_t& runPracticeSeconds() { return runPracticeSeconds_; }
 
+    history::History& history() { return history_; }
+    // Where the modes report what the learner types, for the history.
+    history::PracticeLog& practiceLog() { return practiceLog_; }
+
 private:
     Console& console_;
     KeyTable keyTable_;
@@ -58,6 +66,8 @@ private:
     // The learner's practice as kept between runs.
     PracticeRecord record_;
     std::uint32_t runPracticeSeconds_ = 0;
+    history::History history_;
+    history::PracticeLog practiceLog_;
 };
 
 }  // namespace zu

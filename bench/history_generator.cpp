@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove(options.out);
     Learner learner(options.seed);
     std::mt19937& random = learner.generator();
-    std::vector<double> writeMs;
+    std::vector<double> lineMs, passageMs;
     long presses = 0;
     long lines = 0;
     std::vector<double> openMs, closeMs;
@@ -154,9 +154,10 @@ int main(int argc, char** argv) {
             for (const TypedLine& line : entry.lines) today += long(line.strokes.size());
             lines += long(entry.lines.size());
             at += entry.ms + 3000;
+            bool passage = entry.lines.size() > 1;
             Clock::time_point begin = Clock::now();
             history.record(std::move(entry));
-            writeMs.push_back(msSince(begin));
+            (passage ? passageMs : lineMs).push_back(msSince(begin));
         }
         presses += today;
         Clock::time_point closing = Clock::now();
@@ -179,12 +180,13 @@ int main(int argc, char** argv) {
     std::printf("|-----------------------------------------|-----------|\n");
     std::printf("| key presses written                     | %9ld |\n", presses);
     std::printf("| lines written                           | %9ld |\n", lines);
-    std::printf("| entries (one transaction each)          | %9zu |\n", writeMs.size());
+    std::printf("| entries (one transaction each)          | %9zu |\n", lineMs.size() + passageMs.size());
     std::printf("| history file (MB)                       | %9.1f |\n",
                 double(std::filesystem::file_size(options.out)) / 1e6);
-    std::printf("| writing one entry, median (ms)          | %9.3f |\n", percentile(writeMs, 0.5));
-    std::printf("| writing one entry, 99th percentile (ms) | %9.3f |\n", percentile(writeMs, 0.99));
-    std::printf("| writing one entry, slowest (ms)         | %9.3f |\n", percentile(writeMs, 1.0));
+    std::printf("| writing a line's entry, median (ms)     | %9.3f |\n", percentile(lineMs, 0.5));
+    std::printf("| writing a line's entry, 99th pct. (ms)  | %9.3f |\n", percentile(lineMs, 0.99));
+    std::printf("| writing a line's entry, slowest (ms)    | %9.3f |\n", percentile(lineMs, 1.0));
+    std::printf("| writing a passage's entry, median (ms)  | %9.3f |\n", percentile(passageMs, 0.5));
     std::printf("| opening at start-up, median (ms)        | %9.3f |\n", percentile(openMs, 0.5));
     std::printf("| opening at start-up, slowest (ms)       | %9.3f |\n", percentile(openMs, 1.0));
     std::printf("| closing at the end, median (ms)         | %9.3f |\n", percentile(closeMs, 0.5));

@@ -3,13 +3,14 @@
 
 #include "coach/key_standing.h"
 #include "coach/letters_in_play.h"
+#include "console/pc_colour.h"
 
 namespace zu::coach {
 
-inline constexpr int weakColour = 12;       // light red: below half the target
-inline constexpr int nearlyColour = 14;     // yellow: below the target
-inline constexpr int confidentColour = 10;  // light green: at the target or above
-inline constexpr int outOfPlayColour = 8;   // dark grey
+inline constexpr int weakColour = colourCode(PcColour::lightRed);         // below half the target
+inline constexpr int nearlyColour = colourCode(PcColour::yellow);         // below the target
+inline constexpr int confidentColour = colourCode(PcColour::lightGreen);  // at the target or above
+inline constexpr int outOfPlayColour = colourCode(PcColour::darkGrey);
 
 // For a key's character, capital or small: its letter's band when the letter is in play (a
 // letter not typed yet is weak), else dark grey.

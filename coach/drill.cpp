@@ -12,8 +12,13 @@
 namespace zu::coach {
 namespace {
 
-constexpr int titleColour = 14, labelColour = 15, letterColour = 10, focusColour = 14, figuresColour = 13;
-constexpr int noteColour = 14, exitColour = 15;
+constexpr PcColour titleColour = PcColour::yellow;
+constexpr PcColour labelColour = PcColour::white;
+constexpr PcColour letterColour = PcColour::lightGreen;
+constexpr PcColour focusColour = PcColour::yellow;
+constexpr PcColour figuresColour = PcColour::lightMagenta;
+constexpr PcColour noteColour = PcColour::yellow;
+constexpr PcColour exitColour = PcColour::white;
 // The focus letter among the letters in play: the lit key's colours, without its blink.
 constexpr std::uint8_t focusMarkAttr = highlightAttr & 0x7F;
 constexpr int statusX = 2, statusY = 3, planY = 4;
@@ -32,7 +37,7 @@ Drill::Drill(Console& console, const KeyTable& keys, Random& random, history::Hi
       standing({}, settings.targetKeysPerMinute) {}
 
 void Drill::showTitle() {
-    console.setColour(9);
+    console.setColour(PcColour::lightBlue);
     drawBox(console, 1, 1, 80, 24);
     console.setColour(titleColour);
     console.writeAt(41 - int(std::char_traits<char>::length(title)) / 2, 1, title);

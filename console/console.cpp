@@ -66,6 +66,8 @@ int Console::restoreTerminal(int status) {
     std::fflush(stdout);
     std::vector<std::string> lines = takeFailures();
     for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+    if (auto notes = std::exchange(closingNotes, nullptr))
+        for (const std::string& note : notes()) std::fprintf(stderr, "%s\n", note.c_str());
     return status == 0 && !lines.empty() ? 1 : status;
 }
 

@@ -74,8 +74,13 @@ public:
     // The failures reported and not yet written, in order; taking them empties the list.
     std::vector<std::string> takeFailures() { return std::exchange(failures, {}); }
 
-    // Restores the terminal and writes the reported failures to standard error; gives the status
-    // to end with: `status`, or 1 when it was 0 and a failure was reported.
+    // Lines asked for once the terminal is restored, whichever way the run ends, and written after
+    // the failures; they leave the status alone (the history's notes, whose trouble never stops
+    // practice).
+    void setClosingNotes(std::function<std::vector<std::string>()> notes) { closingNotes = std::move(notes); }
+
+    // Restores the terminal and writes the reported failures, then the closing notes, to standard
+    // error; gives the status to end with: `status`, or 1 when it was 0 and a failure was reported.
     int restoreTerminal(int status);
     // Restores the terminal, writes the failures and message (if any) as lines to standard
     // error, and exits.
@@ -88,6 +93,7 @@ private:
     ScreenModel model;
     int pendingScan = -1;  // second code of an extended key already read
     std::function<void()> lostHook;
+    std::function<std::vector<std::string>()> closingNotes;
     std::vector<std::string> failures;
 };
 

@@ -17,6 +17,8 @@ struct FallingWord {
     std::int16_t row = 2;
     std::int16_t speed = 1;   // 1 to 3: how many turns of the fall step move it
     std::int16_t typed = -1;  // index of the last correctly typed character; -1 when not locked
+    std::uint32_t lockedAtMs = 0;  // the clock when the latest lock on it began
+    std::uint32_t wrongKeys = 0;   // keys that released a lock on it
 
     // The typed part in light red, the rest in cyan.
     void drawWord(Console& console) const;

@@ -10,6 +10,7 @@
 #include "console/random.h"
 #include "game/chance.h"
 #include "game/fatal_error.h"
+#include "history/practice_log.h"
 
 namespace zu {
 namespace {
@@ -25,10 +26,11 @@ bool isYes(const KeyPress& press) { return press.code == 'y' || press.code == 'Y
 
 }  // namespace
 
-Game::Game(Console& console, Random& random, GameRun& run, std::istream& gameText)
+Game::Game(Console& console, Random& random, GameRun& run, std::istream& gameText, history::PracticeLog* log)
     : console(console),
       random(random),
       gameRun(run),
+      log(log),
       fallingWords([&console](const char* message) { console.endProgram(fatalStatus, fatalErrorReport(message)); }),
       wordSource(random, gameRun.lastPlacement, gameText),
       clock(console) {
@@ -53,6 +55,7 @@ void Game::run() {
         showScore();
         if (wordSource.totalWords() < reloadBelowWords) wordSource.loadWords();
         int result = runGame();
+        if (log) log->gameEnded();
         if (result == noWordToStart) {
             console.clearScreen();
             console.moveTo(12, 12);

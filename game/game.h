@@ -14,6 +14,9 @@
 #include "practice/stopwatch.h"
 
 namespace zu {
+namespace history {
+class PracticeLog;
+}
 
 inline constexpr int groundRows = 3;
 inline constexpr int groundColumns = 80;
@@ -22,8 +25,8 @@ inline constexpr int groundTopRow = 23;  // screen row of ground row 0
 class Game final : public Mode {
 public:
     // The console, the generator and what the run keeps between plays are the run's; the stream
-    // stays the caller's.
-    Game(Console& console, Random& random, GameRun& run, std::istream& gameText);
+    // stays the caller's. Each word shot down or lost goes to log, when there is one.
+    Game(Console& console, Random& random, GameRun& run, std::istream& gameText, history::PracticeLog* log = nullptr);
     // Leaves a black screen with the cursor shown.
     void run() override;
     // The game's time is not practice time.
@@ -55,6 +58,8 @@ private:
     void makeGround();
     void fallStep();
     void loseWord(std::int32_t penalty);
+    // The word at the front (shot) or under the cursor (lost) goes to the log.
+    void logWord(const FallingWord& word, bool shot);
 
     void showStatusLine();
     void showSummary();
@@ -66,6 +71,7 @@ private:
     Console& console;
     Random& random;
     GameRun& gameRun;
+    history::PracticeLog* log;
     std::int16_t difficulty = 3;
     List<FallingWord> fallingWords;
     WordSource wordSource;

@@ -63,6 +63,7 @@ void Game::fallStep() {
 
 // The word under the cursor leaves the game; the lock goes with it.
 void Game::loseWord(std::int32_t penalty) {
+    logWord(fallingWords.current(), false);
     score -= penalty;
     ++lost;
     if (fallingWords.current().typed >= 0) locked = false;

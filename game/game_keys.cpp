@@ -1,10 +1,12 @@
 // The player's keys in a game: locking a word by its first letter, typing it to the end, the shot
 // that destroys it, the speed-ups after a hit, and the exit question.
 #include <algorithm>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/draw.h"
 #include "game/game.h"
+#include "history/practice_log.h"
 
 namespace zu {
 namespace {
@@ -33,6 +35,7 @@ void Game::lockWord(int key) {
     if (fallingWords.atEnd()) return;
     locked = true;
     fallingWords.current().typed = 0;
+    fallingWords.current().lockedAtMs = console.clockMs();
     fallingWords.current().drawWord(console);
     fallingWords.prepend(fallingWords.currentValue());
     fallingWords.deleteCurrent();
@@ -43,6 +46,7 @@ void Game::lockWord(int key) {
 void Game::typeLocked(int key) {
     FallingWord& word = fallingWords.first();
     if (key != word.text[word.typed + 1]) {
+        ++word.wrongKeys;
         word.typed = -1;
         word.drawWord(console);
         locked = false;
@@ -54,6 +58,7 @@ void Game::typeLocked(int key) {
 }
 
 void Game::scoreHit(std::int32_t points) {
+    logWord(fallingWords.first(), true);
     shoot();
     score += points;
     ++hits;
@@ -80,6 +85,12 @@ void Game::shoot() {
     for (int i = 0; i < word.length; ++i) console.writeChar('*');
     console.waitMs(blastMs);
     word.eraseWord(console);
+}
+
+void Game::logWord(const FallingWord& word, bool shot) {
+    if (!log) return;
+    std::string_view text(reinterpret_cast<const char*>(word.text), std::size_t(std::max<std::int16_t>(word.length, 0)));
+    log->gameWord(text, shot, word.lockedAtMs, word.wrongKeys, console.clockMs());
 }
 
 void Game::speedUpSpawn() { spawnPeriod = std::max(std::int16_t(spawnPeriod - spawnSpeedUp), minSpawnPeriod); }

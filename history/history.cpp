@@ -42,6 +42,10 @@ History History::inMemory() {
     }
 }
 
+History History::unavailable(const std::string& why) {
+    return History(nullptr, "", {"zu: the history is off for this run: " + why});
+}
+
 void History::fail(const DatabaseError& error) {
     store.reset();
     pending.clear();

@@ -31,6 +31,8 @@ public:
     static History open(const std::string& path, int busyTimeoutMs = History::busyTimeoutMs);
     // A history that lives only as long as this run.
     static History inMemory();
+    // No history for this run, and a note saying why.
+    static History unavailable(const std::string& why);
     History(History&&) noexcept;
     History& operator=(History&&) noexcept;
     ~History();

@@ -30,8 +30,6 @@ public:
     std::optional<std::string> drillState(const std::string& name);
     Figures figures();
 
-    Database& database() { return db; }
-
 private:
     std::map<int, KeyTally> tallies(const std::vector<int>& codes);
     std::vector<int> typedNewestFirst(int code, int count);

@@ -23,10 +23,4 @@ std::string_view modeName(PracticeMode mode) {
     return {};
 }
 
-std::optional<PracticeMode> modeNamed(std::string_view name) {
-    for (const auto& [m, n] : modeNames)
-        if (n == name) return m;
-    return std::nullopt;
-}
-
 }  // namespace zu::history

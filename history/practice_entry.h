@@ -12,9 +12,8 @@ namespace zu::history {
 
 enum class PracticeMode { course, letter, sentence, text, drill };
 
-// The mode's name as stored and reported; nullopt for a name no mode has.
+// The mode's name as stored in the history.
 std::string_view modeName(PracticeMode mode);
-std::optional<PracticeMode> modeNamed(std::string_view name);
 
 inline constexpr int noExpected = -1;
 

@@ -39,8 +39,6 @@ public:
     // The game is over: its words go to the history together.
     void gameEnded();
 
-    History& history() { return store; }
-
 private:
     std::int64_t wallMs(std::uint32_t clockMs) const { return wallMsAtClockZero + std::int64_t(clockMs); }
     void add(int position, int expected, int typed, std::uint32_t clockMs);

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "console/cp437.h"
+
 namespace zu::history {
 namespace {
 
@@ -13,8 +15,6 @@ constexpr int keySpacing = 5;
 constexpr int leftMargin = 2;
 constexpr int reportColumns = 80;
 constexpr int spaceBarColumn = 27;
-
-int shownSymbol(int code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
 
 class KeyRow {
 public:
@@ -86,9 +86,10 @@ void writeKeyboard(std::ostream& out, const std::vector<ReportKey>& keys, const 
                 painter.symbol(glyphs, marks, key.column, glyphOf(key.codes[0], style), key.codes[0]);
                 painter.symbol(glyphs, marks, key.column + 1, glyphOf(key.codes[1], style), key.codes[1]);
             } else {
-                // A letter and its capital share one key: the one typed so far speaks for it.
+                // A letter and its capital share one key, shown as the on-screen keyboard shows it;
+                // the one typed so far speaks for it.
                 int code = painter.pressed(key.codes[0]) || !painter.pressed(key.codes[1]) ? key.codes[0] : key.codes[1];
-                painter.symbol(glyphs, marks, key.column, glyphOf(shownSymbol(key.codes[0]), style), code);
+                painter.symbol(glyphs, marks, key.column, glyphOf(cp437Capital(key.codes[0]), style), code);
             }
         }
         if (!any) continue;

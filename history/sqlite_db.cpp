@@ -78,10 +78,6 @@ Statement& Statement::bindNull(int index) {
     return *this;
 }
 
-Statement& Statement::bind(int index, std::optional<std::int64_t> value) {
-    return value ? bind(index, *value) : bindNull(index);
-}
-
 Statement& Statement::bind(int index, std::optional<double> value) {
     return value ? bind(index, *value) : bindNull(index);
 }
@@ -90,8 +86,10 @@ bool Statement::step() {
     int code = sqlite3_step(stmt);
     if (code == SQLITE_ROW) return true;
     if (code == SQLITE_DONE) return false;
+    // The words first: a reset would put its own in their place.
+    DatabaseError error(kindOf(code), describe(db, code));
     sqlite3_reset(stmt);
-    fail(db, code);
+    throw error;
 }
 
 void Statement::run() {
@@ -109,11 +107,6 @@ int Statement::columns() const { return sqlite3_column_count(stmt); }
 std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(stmt, column); }
 double Statement::real(int column) const { return sqlite3_column_double(stmt, column); }
 bool Statement::isNull(int column) const { return sqlite3_column_type(stmt, column) == SQLITE_NULL; }
-
-std::optional<std::int64_t> Statement::maybeInteger(int column) const {
-    if (isNull(column)) return std::nullopt;
-    return integer(column);
-}
 
 std::optional<double> Statement::maybeReal(int column) const {
     if (isNull(column)) return std::nullopt;
@@ -167,11 +160,6 @@ Statement Database::prepare(const char* sql) {
 std::int64_t Database::queryInteger(const char* sql) {
     Statement query = prepare(sql);
     return query.step() ? query.integer(0) : 0;
-}
-
-std::string Database::queryText(const char* sql) {
-    Statement query = prepare(sql);
-    return query.step() ? query.bytes(0) : std::string();
 }
 
 std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db); }

@@ -36,7 +36,6 @@ public:
     Statement& bindText(int index, std::string_view text);
     Statement& bindBlob(int index, std::string_view bytes);
     Statement& bindNull(int index);
-    Statement& bind(int index, std::optional<std::int64_t> value);
     Statement& bind(int index, std::optional<double> value);
 
     // True while a row is there to read; false when the statement is done.
@@ -49,7 +48,6 @@ public:
     std::int64_t integer(int column) const;
     double real(int column) const;
     bool isNull(int column) const;
-    std::optional<std::int64_t> maybeInteger(int column) const;
     std::optional<double> maybeReal(int column) const;
     // Text and blob columns alike, as bytes.
     std::string bytes(int column) const;
@@ -78,7 +76,6 @@ public:
     Statement prepare(const char* sql);
     // The first column of the first row of a query without values, as an integer.
     std::int64_t queryInteger(const char* sql);
-    std::string queryText(const char* sql);
     std::int64_t lastInsertId() const;
 
 private:

@@ -29,8 +29,9 @@ const CoursePractice::Command CoursePractice::commands[] = {
     {'l', &CoursePractice::previousLine},
 };
 
-CoursePractice::CoursePractice(Console& console, const KeyTable& keys, std::istream& course, std::int16_t startLine)
-    : LinePractice(console, keys), table(course), courseLine(startLine) {}
+CoursePractice::CoursePractice(Console& console, const KeyTable& keys, std::istream& course, std::int16_t startLine,
+                               history::PracticeLog* log)
+    : LinePractice(console, keys, history::PracticeMode::course, log), table(course), courseLine(startLine) {}
 
 void CoursePractice::showTitle() {
     showTitleIn("Course");

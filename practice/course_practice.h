@@ -12,7 +12,8 @@ namespace zu {
 
 class CoursePractice final : public LinePractice {
 public:
-    CoursePractice(Console& console, const KeyTable& keys, std::istream& course, std::int16_t startLine);
+    CoursePractice(Console& console, const KeyTable& keys, std::istream& course, std::int16_t startLine,
+                   history::PracticeLog* log = nullptr);
 
     bool loadLines() { return table.loadLines(); }
 

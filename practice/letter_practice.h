@@ -13,7 +13,8 @@ class LetterPractice final : public LinePractice {
 public:
     static constexpr int maxLetters = 35;
 
-    LetterPractice(Console& console, const KeyTable& keys) : LinePractice(console, keys) {}
+    explicit LetterPractice(Console& console, const KeyTable& keys, history::PracticeLog* log = nullptr)
+        : LinePractice(console, keys, history::PracticeMode::letter, log) {}
 
     void run() override;
     void showTitle() override;

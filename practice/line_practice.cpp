@@ -6,6 +6,7 @@
 #include "console/draw.h"
 #include "console/input.h"
 #include "console/key_codes.h"
+#include "history/practice_log.h"
 #include "practice/figures.h"
 
 namespace zu {
@@ -18,8 +19,13 @@ constexpr std::uint32_t implausibleKeysPerMinute = 1000;
 std::uint32_t perMinute(std::uint32_t count, double seconds) { return std::uint32_t(count * 60.0 / seconds); }
 }  // namespace
 
-LinePractice::LinePractice(Console& console, const KeyTable& keys)
-    : console(console), board(console, keys, 2, 10), hands(console, keys, 2, 20, 79, 20), clock(console) {}
+LinePractice::LinePractice(Console& console, const KeyTable& keys, history::PracticeMode mode, history::PracticeLog* log)
+    : console(console),
+      mode(mode),
+      log(log),
+      board(console, keys, 2, 10),
+      hands(console, keys, 2, 20, 79, 20),
+      clock(console) {}
 
 LineResult LinePractice::typeLine() {
     clearToRowEnd(console, typeX, typeY);
@@ -27,7 +33,7 @@ LineResult LinePractice::typeLine() {
     if (text.size() > longestLine) text.resize(longestLine);
     words = countWords(text);
     clock.reset();
-    TypingEnd typed = typeKeys(console, text, clock, [this](const NextKey& next) { guide(next); });
+    TypingEnd typed = typeKeys(console, text, clock, [this](const NextKey& next) { guide(next); }, log);
     if (clock.started()) lineSeconds = clock.stop();
     typedKeys = std::uint32_t(text.size());
     if (typed.lastKey != keyEsc) wrongKeys = typed.wrong;
@@ -67,11 +73,23 @@ LineResult LinePractice::typeAndScore() {
     LineResult result = typeLine();
     board.moveHighlight(' ');
     hands.unlightFinger();
+    if (log) record(result);
     if (result == LineResult::done) {
         console.readKeyPress();
         showStats();
     }
     return result;
+}
+
+// Before the wait after the line, so the learner's pause covers the writing. An empty line has
+// nothing to keep.
+void LinePractice::record(LineResult result) {
+    if (result != LineResult::done || text.empty()) {
+        log->drop();
+        return;
+    }
+    log->lineEnded(text, wrongKeys, words);
+    log->entryEnded(mode, typedKeys, wrongKeys, std::uint32_t(lineSeconds * 1000.0 + 0.5), words);
 }
 
 void LinePractice::showTitleIn(const char* title) {

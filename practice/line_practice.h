@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "history/practice_entry.h"
 #include "keyboard/hands.h"
 #include "keyboard/keyboard.h"
 #include "practice/mode.h"
@@ -21,7 +22,9 @@ public:
     // Longer lines are cut to this many characters.
     static constexpr std::size_t longestLine = 99;
 
-    LinePractice(Console& console, const KeyTable& keys);
+    // A finished line goes to log, when there is one, as a line of mode.
+    LinePractice(Console& console, const KeyTable& keys, history::PracticeMode mode = history::PracticeMode::sentence,
+                 history::PracticeLog* log = nullptr);
 
     virtual void showTitle() = 0;
     // Puts the next line into text; false means stop.
@@ -37,11 +40,14 @@ protected:
     virtual void guide(const NextKey& next);
     // Every mode's title: its name in yellow at the title place, in a light blue frame.
     void showTitleIn(const char* title);
-    // typeLine, then the guidance cleared; a completed line waits for one key press and shows
-    // its figures.
+    // typeLine, then the guidance cleared; a completed line goes to the log, waits for one key
+    // press and shows its figures.
     LineResult typeAndScore();
+    void record(LineResult result);
 
     Console& console;
+    history::PracticeMode mode;
+    history::PracticeLog* log;
     std::string text;
     Keyboard board;
     Hands hands;

@@ -11,8 +11,9 @@ namespace {
 constexpr PcColour messageColour = PcColour::lightGrey;
 }  // namespace
 
-SentencePractice::SentencePractice(Console& console, const KeyTable& keys, Random& random, std::istream& sample)
-    : LinePractice(console, keys), random(random), table(sample) {}
+SentencePractice::SentencePractice(Console& console, const KeyTable& keys, Random& random, std::istream& sample,
+                                   history::PracticeLog* log)
+    : LinePractice(console, keys, history::PracticeMode::sentence, log), random(random), table(sample) {}
 
 void SentencePractice::showTitle() {
     showTitleIn("Sentence Practice");

@@ -13,7 +13,8 @@ class Random;
 
 class SentencePractice final : public LinePractice {
 public:
-    SentencePractice(Console& console, const KeyTable& keys, Random& random, std::istream& sample);
+    SentencePractice(Console& console, const KeyTable& keys, Random& random, std::istream& sample,
+                     history::PracticeLog* log = nullptr);
 
     bool loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }

@@ -9,6 +9,7 @@
 #include "console/input.h"
 #include "console/key_codes.h"
 #include "console/random.h"
+#include "history/practice_log.h"
 #include "practice/empty_sample.h"
 #include "practice/figures.h"
 
@@ -30,8 +31,8 @@ constexpr PcColour colourCount = PcColour::lightMagenta;
 constexpr const char* ruler = "----+----+----+----+----+----+----+----+----+----+----+----+----+----+----+";
 }  // namespace
 
-TextPractice::TextPractice(Console& console, Random& random, std::istream& sample)
-    : console(console), random(random), table(sample), clock(console) {}
+TextPractice::TextPractice(Console& console, Random& random, std::istream& sample, history::PracticeLog* log)
+    : console(console), random(random), log(log), table(sample), clock(console) {}
 
 void TextPractice::choosePassage(std::int16_t n) {
     std::int32_t count = table.count();
@@ -127,6 +128,7 @@ void TextPractice::run() {
     } while (pageLength > 0 && lastKey != keyEsc);
 
     if (clock.started()) passageSeconds = clock.stop();
+    if (log) record();
     if (lastKey != keyEsc) {
         showStats();
         console.readKeyPress();
@@ -137,8 +139,9 @@ void TextPractice::typePageLine(int k) {
     std::string_view text = page[std::size_t(k)];
     words += countWords(text);
     console.moveTo(typeX, typeY + k);
-    TypingEnd typed = typeKeys(console, text, clock);
+    TypingEnd typed = typeKeys(console, text, clock, {}, log);
     int key = lastKey = typed.lastKey;
+    if (log && key != keyEsc) log->lineEnded(text, typed.wrong, countWords(text));
 
     // Enter on a line not begun starts the passage's clock as a typed key would.
     if (key == keyEnter) clock.start();
@@ -146,6 +149,15 @@ void TextPractice::typePageLine(int k) {
     if (key != keyEsc) wrongKeys += typed.wrong;
     if (key != keyEnter && key != keyEsc) console.readKeyPress();
     if (key == keyEnter && typed.typed < text.size()) console.writeString("...");
+}
+
+// A passage left with Esc, or one with nothing to type, is not kept.
+void TextPractice::record() {
+    if (lastKey == keyEsc || typedKeys == 0 || !clock.started()) {
+        log->drop();
+        return;
+    }
+    log->entryEnded(history::PracticeMode::text, typedKeys, wrongKeys, std::uint32_t(passageSeconds * 1000.0 + 0.5), words);
 }
 
 }  // namespace zu

@@ -20,7 +20,8 @@ inline constexpr int pageSize = 10;
 
 class TextPractice final : public Mode {
 public:
-    TextPractice(Console& console, Random& random, std::istream& sample);
+    // A finished passage goes to log, when there is one, as one entry with its lines.
+    TextPractice(Console& console, Random& random, std::istream& sample, history::PracticeLog* log = nullptr);
 
     bool loadLines() { return table.loadLines(); }
     void setSource(std::istream& sample) { table.setSource(sample); }
@@ -34,6 +35,7 @@ private:
     void showPage();
     void showStats();
     void typePageLine(int k);
+    void record();
 
     std::int16_t pageX = 3;
     std::int16_t pageY = 2;
@@ -43,6 +45,7 @@ private:
     std::int16_t typeY = 15;
     Console& console;
     Random& random;
+    history::PracticeLog* log;
     LineTable table;
     TypingClock clock;
     double passageSeconds = 0.02;

@@ -7,6 +7,7 @@
 #include "console/draw.h"
 #include "console/input.h"
 #include "console/key_codes.h"
+#include "history/practice_log.h"
 
 namespace zu {
 namespace {
@@ -45,22 +46,26 @@ std::uint32_t TypingClock::handOver() {
     return seconds;
 }
 
-TypingEnd typeKeys(Console& console, std::string_view line, TypingClock& clock, const TypingGuide& guide) {
+TypingEnd typeKeys(Console& console, std::string_view line, TypingClock& clock, const TypingGuide& guide,
+                   history::PracticeLog* log) {
     // One more than the line: a key typed on an empty line has a place too.
     std::vector<bool> right(line.size() + 1, false);
     std::size_t pos = 0;
     bool afterMiss = false;
     int key = 0;
+    if (log) log->lineShown(console.clockMs());
     do {
         std::int16_t expected = pos < line.size() ? std::uint8_t(line[pos]) : 0;
         if (guide) guide(NextKey{expected, pos, afterMiss});
         key = getKey(console);
         if (key >= firstPrintable) {
+            if (log) log->press(int(pos), pos < line.size() ? expected : history::noExpected, key, console.clockMs());
             right[pos] = echoTypedKey(console, key, expected);
             afterMiss = !right[pos];
             clock.start();
             ++pos;
         } else if (key == keyBackspace && pos > 0) {
+            if (log) log->backspace(int(pos), console.clockMs());
             eraseLastCell(console);
             --pos;
         }

@@ -12,6 +12,9 @@
 namespace zu {
 
 class Console;
+namespace history {
+class PracticeLog;
+}
 
 // A word begins at every character other than a space that opens the line or follows a space.
 std::uint32_t countWords(std::string_view line);
@@ -55,7 +58,9 @@ struct NextKey {
 using TypingGuide = std::function<void(const NextKey& next)>;
 
 // Reads keys at the cursor until the line is complete, Esc or Enter. A typed character is echoed
-// against the one expected there and starts the clock; Backspace takes the last one back.
-TypingEnd typeKeys(Console& console, std::string_view line, TypingClock& clock, const TypingGuide& guide = {});
+// against the one expected there and starts the clock; Backspace takes the last one back. Each
+// such press goes to log, when there is one, with its time: the line counts as shown at the call.
+TypingEnd typeKeys(Console& console, std::string_view line, TypingClock& clock, const TypingGuide& guide = {},
+                   history::PracticeLog* log = nullptr);
 
 }  // namespace zu

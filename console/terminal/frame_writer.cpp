@@ -68,9 +68,26 @@ void FrameWriter::forget() {
     cursorShown.reset();
 }
 
-Pen FrameWriter::penAt(const ScreenModel& model, int row, int column) const {
-    return penFor(model.cell(column + 1, row + 1).attr);
+int FrameWriter::rowLeftOut(const ScreenModel& model) const {
+    if (height != screenRows - 1) return 0;
+    const Cell* last = model.row(screenRows);
+    for (int x = 0; x < screenColumns; ++x)
+        if (cp437ToUnicode(last[x].ch) != U' ') return 2;
+    return screenRows;
 }
+
+int FrameWriter::terminalRow(int row) const {
+    if (row == leftOut) return -1;
+    return leftOut != 0 && row > leftOut ? row - 2 : row - 1;
+}
+
+int FrameWriter::modelRow(int row) const { return leftOut != 0 && row + 1 >= leftOut ? row + 2 : row + 1; }
+
+const Cell& FrameWriter::cellAt(const ScreenModel& model, Position at) const {
+    return model.cell(at.column + 1, modelRow(at.row));
+}
+
+Pen FrameWriter::penAt(const ScreenModel& model, Position at) const { return penFor(cellAt(model, at).attr); }
 
 void FrameWriter::frame(const ScreenModel& model, std::string& out) {
     if (!paletteSet) {
@@ -86,7 +103,13 @@ void FrameWriter::frame(const ScreenModel& model, std::string& out) {
         shown.invalidate();
         clearFirst = false;
     }
-    bool wantCursor = model.cursorVisible();
+    // Another row left out moves every row below it: all are drawn again.
+    if (int row = rowLeftOut(model); row != leftOut) {
+        leftOut = row;
+        shown.invalidate();
+    }
+    int cursorRow = terminalRow(model.row());
+    bool wantCursor = model.cursorVisible() && cursorRow >= 0;
     // Hidden before the cells are written, so that it is never seen passing over them.
     if (!wantCursor && cursorShown != false) {
         out += strings.hideCursor;
@@ -94,7 +117,7 @@ void FrameWriter::frame(const ScreenModel& model, std::string& out) {
     }
     collect(model);
     std::optional<Position> finalCursor;
-    if (wantCursor) finalCursor = Position{model.row() - 1, model.column() - 1};
+    if (wantCursor) finalCursor = Position{cursorRow, model.column() - 1};
     orderSets();
     for (std::size_t i = 0; i < order.size(); ++i) writeSet(model, order[i], finalCursor, i + 1 == order.size(), out);
     if (finalCursor) {
@@ -117,10 +140,30 @@ void FrameWriter::leave(std::string& out) {
     paletteSet = false;
 }
 
+void FrameWriter::notice(const std::vector<std::string>& lines, std::string& out) {
+    out += strings.resetAttributes;
+    out += strings.clear;
+    pen = Pen{};
+    cursor.reset();
+    for (int row = 0; row < height && row < int(lines.size()); ++row) {
+        // The last cell of a terminal that scrolls when it is written is left alone.
+        int room = width - (row == height - 1 && strings.autoMargins && !strings.lateWrap ? 1 : 0);
+        std::string text = lines[std::size_t(row)].substr(0, std::size_t(std::max(room, 0)));
+        if (text.empty()) continue;
+        motion.append(out, cursor, Position{row, 0});
+        out += text;
+        cursor.reset();
+    }
+    out += strings.hideCursor;
+    cursorShown = false;
+    clearFirst = true;
+}
+
 void FrameWriter::collect(const ScreenModel& model) {
     segments.clear();
     shown.update(model, [&](int x, int y, const Cell& cell) {
-        int row = y - 1, column = x - 1;
+        int row = terminalRow(y), column = x - 1;
+        if (row < 0) return;
         unsigned set = attributeSet(penFor(cell.attr));
         if (!segments.empty()) {
             Segment& last = segments.back();
@@ -171,8 +214,9 @@ std::optional<std::size_t> FrameWriter::writeThroughCost(const ScreenModel& mode
         return std::nullopt;
     std::size_t bytes = 0;
     for (int column = cursor->column; column < target.column; ++column) {
-        if (penAt(model, target.row, column) != *pen) return std::nullopt;
-        bytes += glyphs()[model.cell(column + 1, target.row + 1).ch].length;
+        Position at{target.row, column};
+        if (penAt(model, at) != *pen) return std::nullopt;
+        bytes += glyphs()[cellAt(model, at).ch].length;
     }
     return bytes;
 }
@@ -187,7 +231,7 @@ void FrameWriter::approach(const ScreenModel& model, Position target, std::strin
     auto through = writeThroughCost(model, target);
     if (through && *through <= motion.cost(cursor, target)) {
         for (int column = cursor->column; column < target.column; ++column)
-            appendGlyph(out, model.cell(column + 1, target.row + 1).ch);
+            appendGlyph(out, cellAt(model, Position{target.row, column}).ch);
     } else {
         motion.append(out, cursor, target);
     }
@@ -215,8 +259,8 @@ void FrameWriter::writeSet(const ScreenModel& model, unsigned set, const std::op
                 for (std::size_t i : members) {
                     const Segment& s = segments[i];
                     if (written[i] || (waitForAbove && s.above >= 0 && !written[std::size_t(s.above)])) continue;
-                    std::size_t cost = approachCost(model, Position{s.row, s.first}) +
-                                       penChangeCost(pen, penAt(model, s.row, s.first), strings);
+                    Position start{s.row, s.first};
+                    std::size_t cost = approachCost(model, start) + penChangeCost(pen, penAt(model, start), strings);
                     if (!found || cost < bestCost) {
                         best = i;
                         bestCost = cost;
@@ -237,7 +281,7 @@ void FrameWriter::writeSet(const ScreenModel& model, unsigned set, const std::op
 void FrameWriter::writeSegment(const ScreenModel& model, const Segment& segment, std::string& out) {
     approach(model, Position{segment.row, segment.first}, out);
     for (int column = segment.first; column <= segment.last; ++column)
-        writeCell(model.cell(column + 1, segment.row + 1), Position{segment.row, column}, out);
+        writeCell(cellAt(model, Position{segment.row, column}), Position{segment.row, column}, out);
 }
 
 void FrameWriter::writeCell(const Cell& cell, Position at, std::string& out) {

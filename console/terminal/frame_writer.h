@@ -1,6 +1,7 @@
 // Turns the screen model into the bytes that bring the terminal up to date: only the cells that
 // changed, grouped so that blinking and the other attributes a terminal can end only with a reset
-// are switched as seldom as possible, joined by the cheapest cursor moves. Pure: terminal strings
+// are switched as seldom as possible, joined by the cheapest cursor moves. On a terminal of exactly
+// 24 rows one model row is left out: row 25 while it is blank, else row 2. Pure: terminal strings
 // in, bytes out; sending them and reading the terminal description are the device's.
 #pragma once
 
@@ -36,6 +37,9 @@ public:
     // Appends the bytes that leave the terminal as it was set up: the pen reset, the cursor shown
     // in the top-left corner, the terminal's own palette where another was set.
     void leave(std::string& out);
+    // Appends the bytes that clear the terminal and show lines at its top left, cut to its size,
+    // with the cursor hidden; the next frame draws the whole model afresh.
+    void notice(const std::vector<std::string>& lines, std::string& out);
 
 private:
     // Changed cells side by side in one row that need the same attribute set.
@@ -48,6 +52,13 @@ private:
         // of segments is written downwards, where a terminal's step is cheapest: -1 when none.
         int above;
     };
+
+    // The model row a frame leaves out (0: none) and where model rows go on the terminal (-1: left
+    // out), zero-based on the terminal and one-based in the model.
+    int rowLeftOut(const ScreenModel& model) const;
+    int terminalRow(int modelRow) const;
+    int modelRow(int terminalRow) const;
+    const Cell& cellAt(const ScreenModel& model, Position at) const;
 
     void collect(const ScreenModel& model);
     // Fills order with the attribute sets the changed cells need, in the order they are written.
@@ -62,7 +73,7 @@ private:
     void approach(const ScreenModel& model, Position target, std::string& out);
     void writeSegment(const ScreenModel& model, const Segment& segment, std::string& out);
     void writeCell(const Cell& cell, Position at, std::string& out);
-    Pen penAt(const ScreenModel& model, int row, int column) const;
+    Pen penAt(const ScreenModel& model, Position at) const;
     Pen penFor(std::uint8_t attr) const { return penOf(depth, blink, attr); }
 
     TerminalStrings strings;
@@ -75,6 +86,7 @@ private:
 
     bool clearFirst = true;
     bool paletteSet = false;
+    int leftOut = 0;
     KnownPen pen;
     std::optional<Position> cursor;
     std::optional<bool> cursorShown;

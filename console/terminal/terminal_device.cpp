@@ -36,6 +36,9 @@
 namespace zu::terminal {
 namespace {
 
+// The fewest rows the screen is shown in: one row of the model is left out at 24.
+constexpr int smallestRows = screenRows - 1;
+
 // What the signal handlers may touch: flags the device looks at where it blocks, and for the crash
 // handler, which may call nothing but async-signal-safe functions, whether the terminal is held and
 // how to give it back, made ready when it was taken.
@@ -244,24 +247,23 @@ void TerminalDevice::installSignals() {
     sigdelset(&runMask, SIGWINCH);
 }
 
+// Short enough for a window of 40 x 10.
 void TerminalDevice::showTooSmallNotice() {
-    werase(stdscr);
-    mvwaddstr(stdscr, 0, 0, "zu needs a window of at least 80 x 25.");
-    mvwaddstr(stdscr, 1, 0, "Please make this window larger.");
-    curs_set(0);
-    wrefresh(stdscr);
+    frameBytes.clear();
+    writer->notice({"zu needs a window of at least 80 x 24.", "Please make this window larger."}, frameBytes);
+    writeOut(frameBytes);
 }
+
+bool TerminalDevice::fits() const { return LINES >= smallestRows && COLS >= screenColumns; }
 
 void TerminalDevice::handleResize() {
     resized = 0;
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resizeterm(size.ws_row, size.ws_col);
-    tooSmall = LINES < screenRows || COLS < screenColumns;
+    tooSmall = !fits();
     writer->resize(LINES, COLS);
     presentedGeneration = ~std::uint64_t(0);
-    werase(stdscr);
-    clearok(stdscr, TRUE);
     if (tooSmall)
         showTooSmallNotice();
     else if (model)
@@ -352,7 +354,7 @@ void TerminalDevice::open(Appearance appearance) {
     escapeDelay = escapeDelayMs(std::getenv("ESCDELAY"));
     installSignals();
     speaker.open(isVirtualConsole());
-    tooSmall = LINES < screenRows || COLS < screenColumns;
+    tooSmall = !fits();
     // curses' first refresh sets the terminal up (the alternate screen, cleared); the frames follow.
     werase(stdscr);
     wrefresh(stdscr);
@@ -386,7 +388,8 @@ bool TerminalDevice::waitForKey(int timeoutMs) {
     std::uint32_t start = monotonicMs();
     for (;;) {
         decodeAvailable(false);
-        if (!keys.empty()) return true;
+        // Keys typed while the window is too small are held until it fits.
+        if (!keys.empty() && !tooSmall) return true;
         if (decoder.hasBytes()) {
             // The start of a key whose rest has not come yet: give it a moment, then take it as is.
             if (!awaitRestOfKey()) decodeAvailable(true);

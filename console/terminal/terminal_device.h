@@ -48,6 +48,7 @@ public:
 private:
     void setUpColours();
     void installSignals();
+    bool fits() const;
     void showTooSmallNotice();
     void handleResize();
     void handleSignals();
@@ -69,7 +70,7 @@ private:
     std::string frameBytes;              // kept from frame to frame, so a key allocates nothing
     const ScreenModel* model = nullptr;  // the one presented last, drawn again after a resize
     std::uint64_t presentedGeneration = ~std::uint64_t(0);
-    bool tooSmall = false;
+    bool tooSmall = false;  // the notice shows instead of the model, and keys are held
     int escapeDelay = defaultEscapeDelayMs;
     Tone speaker;
 };

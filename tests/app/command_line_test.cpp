@@ -203,16 +203,14 @@ struct UnavailableCase {
 };
 
 const UnavailableCase unavailableCases[] = {
-    {"Stats", {"--stats"}, "--stats"},
-    {"StatsAsJson", {"--stats", "--json"}, "--stats"},
+    {"StatsServed", {"--stats", "--json"}, std::nullopt},
+    {"HistoryServed", {"--history", "h.db", "--no-history"}, std::nullopt},
     {"Drill", {"--drill"}, "--drill"},
     {"Target", {"--target", "200"}, "--target"},
     {"Guide", {"--guide", "fade"}, "--guide"},
-    {"History", {"--history", "h.db"}, "--history"},
     {"ListLayouts", {"--list-layouts"}, systemKeymapsBuiltIn() ? std::nullopt : std::optional<std::string>("--list-layouts")},
     {"Palette", {"--palette", "pc"}, std::nullopt},
     {"NoBlink", {"--no-blink"}, std::nullopt},
-    {"NoHistory", {"--no-history"}, "--no-history"},
     {"OriginalOptionsOnly", {"-k", "us", "-m", "mono", "a.txt"}, std::nullopt},
 };
 

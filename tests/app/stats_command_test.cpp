@@ -54,6 +54,12 @@ TEST_F(StatsCommandTest, HistoryOfANewerZuIsNotReadAndSaysWhy) {
     EXPECT_NE(errors.str().find("newer zu"), std::string::npos) << errors.str();
 }
 
+TEST_F(StatsCommandTest, ReportThatCannotBeWrittenEndsWithStatus1) {
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(run({file()}), 1);
+    EXPECT_EQ(errors.str(), "zu: write error: the report could not be written\n");
+}
+
 TEST_F(StatsCommandTest, HistorySwitchedOffHasNothingToReport) {
     EXPECT_EQ(run({""}), 1);
     EXPECT_EQ(out.str(), "");

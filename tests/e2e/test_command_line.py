@@ -54,8 +54,7 @@ class Refusals(unittest.TestCase):
             self.assertEqual(result.stderr, "zu: write error: No space left on device\n", arg)
 
     def test_options_this_build_lacks_say_so_and_end_with_status_1(self):
-        lacking = [["--stats"], ["--stats", "--json"], ["--drill"], ["--history", "h.db"],
-                   ["--target", "200"], ["--guide", "fade"]]
+        lacking = [["--drill"], ["--target", "200"], ["--guide", "fade"]]
         if not e2e.SYSTEM_KEYMAPS:
             lacking.append(["--list-layouts"])
         for args in lacking:

@@ -98,16 +98,17 @@ class Keys(e2e.ZuTestCase):
         for name, content in FILES.items():
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(content if isinstance(content, bytes) else content.encode())
-        run = PtyRun(folder, [])
+        # A wait for the rest of a lone Esc well above the default 10 ms, so that a busy machine
+        # stretching the few milliseconds between the parts cannot split the key on its own.
+        run = PtyRun(folder, [], {"ESCDELAY": "100"})
         try:
             self.assertTrue(run.wait_for("Press any key"))
             run.key(b"x")
             self.assertTrue(run.wait_for("The total time you spent on practice was:"))
             run.key(b"x")
             self.assertTrue(run.wait_for("Main Menu"))
-            # Cursor up, its Esc and its rest a few milliseconds apart, each part within the 10 ms that
-            # zu waits for the rest of a lone Esc, and the window resized in between. Esc alone would
-            # leave the menu.
+            # Cursor up, its Esc and its rest a few milliseconds apart, within the wait for the rest,
+            # and the window resized in between. Esc alone would leave the menu.
             run.key(b"\x1b")
             time.sleep(0.005)
             os.kill(run.pid, signal.SIGWINCH)

@@ -43,7 +43,8 @@ class RecordNotWritten(e2e.ZuTestCase):
         self.assertEqual(sorted(os.listdir(os.path.join(s.folder, "locked"))), ["zu.rec"])
 
     def test_a_file_size_limit_is_a_write_error_not_a_kill(self):
-        s = self.session(dict(FILES, **{"zu.rec": "4 40\n"}), shell=True,
+        # Without the history, whose own note on the full disk would come after the record's.
+        s = self.session(dict(FILES, **{"zu.rec": "4 40\n"}), args=("--no-history",), shell=True,
                          wrapper="sh -c 'ulimit -f 0; exec \"$0\" \"$@\"'")
         self.exit_with_the_record_error(s)
         self.assertEqual(s.row(1).rstrip(), "zu: cannot write the record zu.rec: File too large")

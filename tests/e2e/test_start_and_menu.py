@@ -82,7 +82,7 @@ class StartAndMenu(e2e.ZuTestCase):
         time.sleep(0.3)
         self.assertEqual([line[:80] for line in s.plain()[:25]], [line[:80] for line in before])
         s.resize(60, 20)
-        self.assertTrue(s.wait_for("zu needs a window of at least 80 x 25."))
+        self.assertTrue(s.wait_for("zu needs a window of at least 80 x 24."))
         s.resize(80, 25)
         self.assertTrue(s.wait_for("Main Menu"))
         self.assertEqual(s.plain()[:25], before)

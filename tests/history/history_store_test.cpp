@@ -2,10 +2,13 @@
 // against a rebuild from the presses; the figures the report reads; the drill's letters in play.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 
 #include "history/history_store.h"
 #include "history/key_statistics.h"
+#include "history/statistics_report.h"
 #include "tests/history/history_fixture.h"
 
 namespace zu::history_test {
@@ -172,6 +175,29 @@ TEST_F(HistoryStoreTest, LettersInPlayLastFromOneRunToTheNext) {
     }
     History again = History::open(file());
     EXPECT_EQ(again.lettersInPlay(), "enitrls");
+}
+
+// A file edited by hand or by another program: codes outside the code page, negative and huge
+// counts, a day with escape bytes. The report shows what it can and never passes the bytes on.
+TEST_F(HistoryStoreTest, StrangeRowsOfAFileOfOursReportSafely) {
+    { History history = History::open(file()); }
+    connect().exec(
+        "INSERT INTO key_tally VALUES (-5, 3, 1, 200.0), (0, 2, 0, 1e308), (999, 1, 1, NULL), (97, -7, 9999999999, -1.0);"
+        "INSERT INTO entry VALUES (1, 0, char(27) || '[31m20', 'text', 'uk', 5, 9, 0, 1, 1);"
+        "INSERT INTO line VALUES (1, 1, 0, X'00ff', 0, 0, 0);"
+        "INSERT INTO press VALUES (1, 1, 0, 97, 300, 99999999999), (2, 1, 1, -3, 97, -5);");
+    History history = History::open(file());
+    Figures figures = history.figures();
+    ASSERT_TRUE(history.on());
+    std::ostringstream text, json;
+    writeReport(text, figures, {}, ReportStyle{true, false});
+    writeJson(json, figures);
+    EXPECT_EQ(text.str().find('\x1b'), std::string::npos);
+    EXPECT_EQ(json.str().find('\x1b'), std::string::npos);
+    nlohmann::json parsed = nlohmann::json::parse(json.str());
+    EXPECT_EQ(parsed["days"][0]["date"], "??31?20");
+    EXPECT_EQ(parsed["keys"].size(), 1u);
+    EXPECT_TRUE(parsed["keys"].contains("a"));
 }
 
 TEST(HistoryOff, RecordsNothingAndReadsEmpty) {

@@ -112,6 +112,16 @@ TEST(ReportKeyboard, ColoursEachSymbolByItsBandOnATerminal) {
     EXPECT_EQ(lines[2], "    \x1b[93mA\x1b[0m");
 }
 
+TEST(ReportKeyboard, AnAccentedLetterOnAKeyOfItsOwnShowsAsItsCapital) {
+    KeyTable table;
+    // One row: u with its capital, then u umlaut (129) with its capital (154).
+    std::istringstream in("0 0 0 0\n2 117 85 6 129 154 9\n 10 15 10 15\n0\n0\n0\n2 3 4 5 6 10 11 12 13 14\n");
+    table.read(in);
+    std::ostringstream out;
+    writeKeyboard(out, reportKeysFrom(table), {}, ReportStyle{true, false}, defaultTargetKeysPerMinute);
+    EXPECT_EQ(linesOf(out.str())[0], "  U    \u00dc");
+}
+
 TEST(ReportKeyboard, KeysATemplatePutsOutsideTheLinesAreLeftOut) {
     KeyTable table;
     table.keyCount = 4;

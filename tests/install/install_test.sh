@@ -151,6 +151,12 @@ if [ $bundled = yes ]; then
   read -r _ total <"$record"
   [ "$total" -ge 1 ] || fail "the record holds $(cat "$record"): the practice time was not kept"
   echo "ok: the first run from an empty folder kept its record in the state folder ($(cat "$record"))"
+  history="$scratch/data/zu/history.db"
+  [ -f "$history" ] || fail "the history was not made at \$XDG_DATA_HOME/zu/history.db"
+  [ "$(stat -c %a "$scratch/data/zu")" = 700 ] || fail "the data folder has mode $(stat -c %a "$scratch/data/zu"), not 700"
+  report=$(XDG_DATA_HOME="$scratch/data" LC_ALL=C "$zu" --stats </dev/null) || fail "zu --stats ended with $?"
+  case $report in *"Lines typed    1"*"The ten weakest keys"*) ;; *) fail "zu --stats said:"$'\n'"$report" ;; esac
+  echo "ok: the first run kept its course line in the history, and the installed zu --stats reports it"
 
   # Second run from another empty folder: the first run's time, the same record.
   second=$(empty_folder second)
@@ -235,6 +241,7 @@ for f in "${data_files[@]}"; do has "./usr/share/zu/$f"; done
 package_version=$(dpkg-deb -f "$deb" Version)
 [ "zu ${package_version%-*}" = "$version" ] || fail "package version $package_version differs from \"$version\""
 case $(dpkg-deb -f "$deb" Depends) in *libncursesw6*) ;; *) fail "Depends does not name libncursesw6" ;; esac
+case $(dpkg-deb -f "$deb" Depends) in *libsqlite3-0*) ;; *) fail "Depends does not name libsqlite3-0" ;; esac
 if readelf -d "$prefix/bin/zu" | grep -q 'NEEDED.*libxkbcommon'; then
   case $(dpkg-deb -f "$deb" Depends) in *libxkbcommon0*) ;; *) fail "Depends does not name libxkbcommon0" ;; esac
   [ "$(dpkg-deb -f "$deb" Recommends)" = xkb-data ] || fail "Recommends is not xkb-data"

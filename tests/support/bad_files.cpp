@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -13,6 +12,8 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
+
+#include "tests/support/child_process.h"
 
 namespace zu::testing {
 namespace {
@@ -47,26 +48,24 @@ void makeUnreadableFile(const std::string& name, const std::string& content) {
     if (chmod(name.c_str(), 0200) != 0) throw std::runtime_error("cannot chmod " + name);
 }
 
-std::optional<std::string> inChildProcess(const std::function<bool()>& prepare, const std::function<std::string()>& check) {
+std::optional<std::string> answerFromChild(const std::function<bool()>& prepare, const std::function<std::string()>& check) {
     int answer[2];
     if (pipe(answer) != 0) return std::nullopt;
-    pid_t child = fork();
-    if (child == 0) {
+    // The answer waits in the pipe until the child has ended: a few lines fit in it.
+    int status = inChildProcess([&] {
         ::close(answer[0]);
-        if (!prepare()) _exit(3);
+        if (!prepare()) return 3;
         std::string result = check();
         ssize_t ignored = ::write(answer[1], result.data(), result.size());
         (void)ignored;
-        _exit(0);
-    }
+        return 0;
+    });
     ::close(answer[1]);
     std::string result;
     char buffer[256];
     for (ssize_t n; (n = ::read(answer[0], buffer, sizeof buffer)) > 0;) result.append(buffer, std::size_t(n));
     ::close(answer[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    if (status != 0) return std::nullopt;
     return result;
 }
 
@@ -75,13 +74,13 @@ std::optional<std::string> asUnprivilegedUser(const std::function<std::string()>
     // Nobody must be able to reach the file for its own permission bits to be what stops it.
     std::string folder = std::filesystem::current_path().string();
     chmod(folder.c_str(), 0755);
-    std::optional<std::string> result = inChildProcess([] { return setgid(nobody) == 0 && setuid(nobody) == 0; }, check);
+    std::optional<std::string> result = answerFromChild([] { return setgid(nobody) == 0 && setuid(nobody) == 0; }, check);
     chmod(folder.c_str(), 0700);
     return result;
 }
 
 std::optional<std::string> withFileSizeLimit(std::uint64_t maxBytes, const std::function<std::string()>& check) {
-    return inChildProcess(
+    return answerFromChild(
         [maxBytes] {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{rlim_t(maxBytes), rlim_t(maxBytes)};

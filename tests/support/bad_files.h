@@ -25,7 +25,8 @@ std::optional<std::string> asUnprivilegedUser(const std::function<std::string()>
 // Runs check in a child process whose files may grow to maxBytes and no further, the signal of a
 // too-large file ignored, as under `ulimit -f`; nothing when the child could not be set up.
 std::optional<std::string> withFileSizeLimit(std::uint64_t maxBytes, const std::function<std::string()>& check);
-// Runs check in a child process after prepare succeeded there; what check returned, or nothing.
-std::optional<std::string> inChildProcess(const std::function<bool()>& prepare, const std::function<std::string()>& check);
+// Runs check in a child process after prepare succeeded there; what check returned (a few
+// lines at most), or nothing.
+std::optional<std::string> answerFromChild(const std::function<bool()>& prepare, const std::function<std::string()>& check);
 
 }  // namespace zu::testing

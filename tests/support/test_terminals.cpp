@@ -107,6 +107,7 @@ TestTerminalSetup testTerminal(TestTerminal which) {
             return setup;
         }
         case TestTerminal::xtermLarger: return {"XtermLarger", xtermStrings(16), ColourDepth::sixteen, true, true, 30, 100};
+        case TestTerminal::xterm24Rows: return {"Xterm24Rows", xtermStrings(16), ColourDepth::sixteen, true, true, 24, 80};
     }
     return {"Xterm", xtermStrings(16), ColourDepth::sixteen, true, true};
 }

@@ -18,6 +18,7 @@ enum class TestTerminal {
     earlyWrap,       // automatic margins without the late wrap, margins that can be turned off
     earlyWrapFixed,  // ... and margins that cannot be turned off
     xtermLarger,     // xterm in a window larger than the screen model
+    xterm24Rows,     // xterm in a window one row short of the screen model
     // No blink capability, so bit 7 shows steady: on bright backgrounds, or in reverse video with
     // 8 colours or none.
     xtermWithoutBlink,

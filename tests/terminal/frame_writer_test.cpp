@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "console/cp437.h"
 #include "tests/support/test_terminals.h"
@@ -63,19 +64,36 @@ public:
         return bytes;
     }
 
+    // The model rows the terminal's rows show, in order: on 24 rows, all but row 25 while it is
+    // blank, else all but row 2.
+    std::vector<int> rowsShown(const ScreenModel& model) const {
+        std::vector<int> rows;
+        int leftOut = 0;
+        if (setup.rows == screenRows - 1) leftOut = expectedRow(model, screenRows, screenColumns) == std::string(80, ' ') ? 25 : 2;
+        for (int y = 1; y <= screenRows; ++y)
+            if (y != leftOut) rows.push_back(y);
+        return rows;
+    }
+
     void expectShows(const ScreenModel& model, const std::string& when) {
         // A terminal that scrolls at its last cell and cannot stop doing so never shows that cell.
         bool lastCellDrawable = setup.lateWrap || !setup.strings.marginsOff.empty() || setup.columns > screenColumns;
-        for (int y = 1; y <= screenRows; ++y) {
-            int count = y == screenRows && !lastCellDrawable ? screenColumns - 1 : screenColumns;
-            EXPECT_EQ(terminal.row(y - 1, count), expectedRow(model, y, count)) << when << ", row " << y;
-            EXPECT_EQ(terminal.pens(y - 1, count), expectedPens(model, y, count, setup.depth, blink)) << when << ", row " << y;
+        std::vector<int> rows = rowsShown(model);
+        int cursorRow = -1;
+        for (int t = 0; t < int(rows.size()); ++t) {
+            int y = rows[std::size_t(t)];
+            if (y == model.row()) cursorRow = t;
+            int count = t == setup.rows - 1 && !lastCellDrawable ? screenColumns - 1 : screenColumns;
+            EXPECT_EQ(terminal.row(t, count), expectedRow(model, y, count)) << when << ", row " << y;
+            EXPECT_EQ(terminal.pens(t, count), expectedPens(model, y, count, setup.depth, blink)) << when << ", row " << y;
         }
+        // A cursor on the row left out is not shown.
+        bool cursorShown = model.cursorVisible() && cursorRow >= 0;
         if (!setup.strings.hideCursor.empty()) {
-            EXPECT_EQ(terminal.cursorVisible(), model.cursorVisible()) << when;
+            EXPECT_EQ(terminal.cursorVisible(), cursorShown) << when;
         }
-        if (model.cursorVisible()) {
-            EXPECT_EQ(terminal.cursorRow(), model.row() - 1) << when;
+        if (cursorShown) {
+            EXPECT_EQ(terminal.cursorRow(), cursorRow) << when;
             EXPECT_EQ(terminal.cursorColumn(), model.column() - 1) << when;
         }
         EXPECT_EQ(terminal.scrolls(), 0) << when;
@@ -182,6 +200,26 @@ const Scenario scenarios[] = {
          model.moveTo(80, 24);
          frame("cursor at the end of a row");
      }},
+    {"GroundComesAndGoes",
+     [](ScreenModel& model, const auto& frame) {
+         practiceScreen(model);
+         writeAt(model, 1, 2, 0x1E, "row two");
+         frame("practice, row 25 blank");
+         writeAt(model, 1, 25, 0x2A, "ground ground ground");
+         writeAt(model, 5, 3, 0x1F, "falling");
+         frame("ground on row 25");
+         writeAt(model, 5, 3, 0x1F, "       ");
+         writeAt(model, 5, 4, 0x1F, "falling");
+         model.moveTo(7, 2);
+         frame("a word falls, the cursor on row 2");
+         model.setAttribute(0x40);
+         model.moveTo(1, 25);
+         model.write("                    ");
+         model.moveTo(5, 24);
+         frame("row 25 blank again in another colour");
+         writeCode(model, 80, 25, 0x17, 0);
+         frame("a byte 0 shows blank too");
+     }},
     {"RandomEdits",
      [](ScreenModel& model, const auto& frame) {
          std::mt19937 random(20240);
@@ -216,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(TestTerminal::xterm, TestTerminal::eightColours, TestTerminal::vt100,
                                          TestTerminal::cursorAddressOnly, TestTerminal::earlyWrap,
                                          TestTerminal::earlyWrapFixed, TestTerminal::xtermLarger,
-                                         TestTerminal::xtermWithoutBlink, TestTerminal::eightColoursWithoutBlink,
-                                         TestTerminal::vt100WithoutBlink),
+                                         TestTerminal::xterm24Rows, TestTerminal::xtermWithoutBlink,
+                                         TestTerminal::eightColoursWithoutBlink, TestTerminal::vt100WithoutBlink),
                        ::testing::Range(0, int(std::size(scenarios)))),
     [](const auto& info) {
         return std::string(script::testTerminal(std::get<0>(info.param)).name) + "_" +
@@ -356,6 +394,58 @@ TEST(FrameWriterTest, LeavingResetsThePenAndShowsTheCursorAtHome) {
     EXPECT_TRUE(rig.terminal.cursorVisible());
 }
 
+const std::vector<std::string> noticeLines = {"zu needs a window of at least 80 x 24.", "Please make this window larger."};
+
+struct NoticeCase {
+    const char* name;
+    TestTerminal terminal;
+    int rows, columns;
+    std::vector<std::string> shown;
+};
+
+class FrameWriterNoticeTest : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(FrameWriterNoticeTest, IsCutToTheWindowWithoutScrolling) {
+    const NoticeCase& c = GetParam();
+    script::TestTerminalSetup setup = script::testTerminal(c.terminal);
+    script::TerminalEmulator terminal(c.rows, c.columns, setup.autoMargins, setup.lateWrap);
+    terminal.feed("\x1b[2;1Hold text");
+    FrameWriter writer(setup.strings, setup.depth, BlinkShown::blinking);
+    writer.resize(c.rows, c.columns);
+    std::string bytes;
+    writer.notice(noticeLines, bytes);
+    terminal.feed(bytes);
+    for (int y = 0; y < c.rows; ++y) EXPECT_EQ(terminal.row(y), c.shown[std::size_t(y)]) << "row " << y;
+    EXPECT_EQ(terminal.pens(0, 1), "--0");
+    EXPECT_FALSE(terminal.cursorVisible());
+    EXPECT_EQ(terminal.scrolls(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FrameWriterNoticeTest,
+    ::testing::Values(NoticeCase{"FortyByTen", TestTerminal::xterm, 10, 40,
+                                 {"zu needs a window of at least 80 x 24.  ", "Please make this window larger.         ",
+                                  std::string(40, ' '), std::string(40, ' '), std::string(40, ' '),
+                                  std::string(40, ' '), std::string(40, ' '), std::string(40, ' '),
+                                  std::string(40, ' '), std::string(40, ' ')}},
+                      NoticeCase{"NarrowerThanTheText", TestTerminal::xterm, 3, 20,
+                                 {"zu needs a window of", "Please make this win", std::string(20, ' ')}},
+                      NoticeCase{"OneRowThatScrollsAtItsEnd", TestTerminal::earlyWrapFixed, 1, 12, {"zu needs a  "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FrameWriterTest, AfterANoticeTheNextFrameDrawsEveryCell) {
+    Rig rig(TestTerminal::xterm);
+    ScreenModel model;
+    practiceScreen(model);
+    rig.present(model);
+    std::string bytes;
+    rig.writer.notice(noticeLines, bytes);
+    rig.terminal.feed(bytes);
+    EXPECT_EQ(rig.terminal.row(0, 38), noticeLines[0]);
+    rig.present(model);
+    rig.expectShows(model, "after the notice");
+}
+
 // Without blink the finger bars that blink change their background instead: no attribute is
 // switched, so no key costs a reset.
 TEST(FrameWriterTest, SteadyBlinkIsABrightBackgroundAndCostsNoReset) {
@@ -397,7 +487,9 @@ TEST(FrameWriterTest, SetsThePaletteOnceBeforeTheFirstFrameAndGivesItBackOnLeavi
     rig.writer.frame(model, bytes);
     rig.writer.forget();
     rig.writer.frame(model, bytes);
-    EXPECT_EQ(occurrences(bytes, set), 0) << "not again after a key, nor after forgetting";
+    rig.writer.notice(noticeLines, bytes);
+    rig.writer.frame(model, bytes);
+    EXPECT_EQ(occurrences(bytes, set), 0) << "not again after a key, after forgetting or after a notice";
     EXPECT_EQ(occurrences(bytes, restore), 0);
     bytes.clear();
     rig.writer.leave(bytes);
