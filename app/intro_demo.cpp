@@ -1,8 +1,5 @@
 // The intro: reads the keyboard (a template file, or one built from the system's keymap), then plays
 // a to z on the keyboard and the hands; a waiting key cuts it short and is left for start-up to read.
-#include <string>
-
-#include "app/keyboard_source.h"
 #include "app/tutor.h"
 #include "console/console.h"
 #include "console/input.h"
@@ -19,26 +16,18 @@ constexpr PcColour lettersColour = PcColour::lightGreen, typedColour = PcColour:
 constexpr int toneHz = 400, toneMs = 20;
 // The pause after a letter shortens by a millisecond a letter: 123 ms after a, 98 ms after z.
 constexpr int pauseBase = 220;
-constexpr int errorX = 10, errorY = 10;
 
 void stopOnKey(Console& console) {
     if (console.keyWaiting()) throw KeyPressed{};
 }
 
-[[noreturn]] void cannotOpen(Console& console, const std::string& name) {
-    std::string message = std::string("Error: ") + name + " can not open keyboard template --Quit now";
-    console.moveTo(errorX, errorY);
-    console.writeString(message.c_str());
-    console.endProgram(1, message);
-}
 }  // namespace
 
 void Tutor::introDemo() {
     Console& console = console_;
     // Building a layout from the system's keymap takes some milliseconds: the invitation first.
     if (files_.keyboard.layout) console.present();
-    std::string unreadable;
-    if (!readKeyboard(files_.keyboard, keyTable_, unreadable)) cannotOpen(console, unreadable);
+    readKeyTable();
 
     Keyboard keys(console, keyTable_, keyboardX, keyboardY);
     Hands hands(console, keyTable_, handsLeftX, handsBaseY, handsRightX, handsBaseY);

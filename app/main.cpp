@@ -151,6 +151,10 @@ int main(int argc, char** argv) {
         tutor.history().close();
         return tutor.history().notes();
     });
-    tutor.startUp();
+    if (line.drill)
+        tutor.drill({double(line.targetKeysPerMinute.value_or(zu::history::defaultTargetKeysPerMinute)),
+                     line.guidance.value_or(zu::coach::Guide::fade)});
+    else
+        tutor.startUp();
     return console.restoreTerminal(0);
 }

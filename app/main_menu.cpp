@@ -1,7 +1,6 @@
 // The main menu: data files opened, one object per practice mode, the menu loop with its table of
 // keys and what they lead to, and Exit with the record and the run-time report. While it runs, a
 // lost terminal saves the record as Exit would.
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -173,17 +172,8 @@ void MenuSession::collectSeconds() {
 
 void MenuSession::saveRecord(bool interactive) {
     if (!interactive) collectSeconds();
-    PracticeRecord& record = tutor.record();
-    record.totalPracticeSeconds += tutor.runPracticeSeconds();
-    if (courseMode) record.courseLine = courseMode->currentLine();
-    RecordWritten written = writeRecord(tutor.files().record.c_str(), record);
-    if (written) return;
-    console.reportFailure("zu: cannot write the record " + tutor.files().record + ": " + std::strerror(written.error));
-    if (interactive) {
-        console.moveTo(1, 1);
-        console.writeString("Error: can not write record file.");
-        getKey(console);
-    }
+    if (courseMode) tutor.record().courseLine = courseMode->currentLine();
+    tutor.saveRecord(interactive);
 }
 
 void MenuSession::run() {

@@ -1,6 +1,6 @@
 // The application object: what one run of the program shares (the console, the key table, the
 // pseudo-random generator, the game's clocks, the practice record, the history) and the start-up
-// sequence that leads through the intro to the main menu. Each part goes by reference to whatever
+// sequences: the intro and the main menu, or the drill. Each part goes by reference to whatever
 // uses it.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "app/display_mode.h"
 #include "app/keyboard_source.h"
 #include "app/record_file.h"
+#include "coach/drill.h"
 #include "console/console.h"
 #include "console/random.h"
 #include "game/game_run.h"
@@ -39,6 +40,16 @@ public:
     void startUp();
     void introDemo();
     void mainMenu();
+    // zu --drill: the adaptive drill at once, without the intro and the menu; Esc leaves it, and
+    // the record is written as at Exit.
+    void drill(const coach::DrillSettings& settings);
+
+    // Fills the key table from the run's keyboard; one that cannot be read ends the program with
+    // the template error.
+    void readKeyTable();
+    // Adds the seconds of the run to the record's total and writes it. Interactive: at Exit, where
+    // a failed write is shown and a key awaited.
+    void saveRecord(bool interactive);
 
     Console& console() { return console_; }
     KeyTable& keyTable() { return keyTable_; }
@@ -57,6 +68,9 @@ public:
     history::PracticeLog& practiceLog() { return practiceLog_; }
 
 private:
+    // A log into history, of this run's keyboard and clock.
+    history::PracticeLog logInto(history::History& history) const;
+
     Console& console_;
     KeyTable keyTable_;
     Random random_;

@@ -36,8 +36,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZU_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The drill takes its words from the system dictionary, and the keymaps come from the XKB data.
+set(zu_recommends wamerican)
 if(ZU_SYSTEM_KEYMAPS)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xkb-data)
+  list(APPEND zu_recommends xkb-data)
 endif()
+list(JOIN zu_recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 
 include(CPack)

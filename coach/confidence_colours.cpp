@@ -3,7 +3,7 @@
 
 namespace zu::coach {
 
-int confidenceColour(const KeyStanding& keys, const LettersInPlay& letters, int code) {
+PcColour confidenceColour(const KeyStanding& keys, const LettersInPlay& letters, int code) {
     if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
     if (code < 'a' || code > 'z' || !letters.holds(char(code))) return outOfPlayColour;
     switch (keys.band(code)) {

@@ -7,13 +7,13 @@
 
 namespace zu::coach {
 
-inline constexpr int weakColour = colourCode(PcColour::lightRed);         // below half the target
-inline constexpr int nearlyColour = colourCode(PcColour::yellow);         // below the target
-inline constexpr int confidentColour = colourCode(PcColour::lightGreen);  // at the target or above
-inline constexpr int outOfPlayColour = colourCode(PcColour::darkGrey);
+inline constexpr PcColour weakColour = PcColour::lightRed;          // below half the target
+inline constexpr PcColour nearlyColour = PcColour::yellow;           // below the target
+inline constexpr PcColour confidentColour = PcColour::lightGreen;    // at the target or above
+inline constexpr PcColour outOfPlayColour = PcColour::darkGrey;
 
 // For a key's character, capital or small: its letter's band when the letter is in play (a
 // letter not typed yet is weak), else dark grey.
-int confidenceColour(const KeyStanding& keys, const LettersInPlay& letters, int code);
+PcColour confidenceColour(const KeyStanding& keys, const LettersInPlay& letters, int code);
 
 }  // namespace zu::coach

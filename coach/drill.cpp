@@ -12,15 +12,11 @@
 namespace zu::coach {
 namespace {
 
-constexpr PcColour titleColour = PcColour::yellow;
-constexpr PcColour labelColour = PcColour::white;
-constexpr PcColour letterColour = PcColour::lightGreen;
-constexpr PcColour focusColour = PcColour::yellow;
-constexpr PcColour figuresColour = PcColour::lightMagenta;
-constexpr PcColour noteColour = PcColour::yellow;
-constexpr PcColour exitColour = PcColour::white;
+constexpr PcColour frameColour = PcColour::lightBlue, titleColour = PcColour::yellow, labelColour = PcColour::white;
+constexpr PcColour letterColour = PcColour::lightGreen, focusColour = PcColour::yellow;
+constexpr PcColour figuresColour = PcColour::lightMagenta, noteColour = PcColour::yellow, exitColour = PcColour::white;
 // The focus letter among the letters in play: the lit key's colours, without its blink.
-constexpr std::uint8_t focusMarkAttr = highlightAttr & 0x7F;
+constexpr std::uint8_t focusMarkAttr = attributeOf(PcColour::black, PcColour::cyan);
 constexpr int statusX = 2, statusY = 3, planY = 4;
 constexpr int exitNoteX = 30, exitNoteWidth = 22;
 constexpr const char* title = " Drill ";
@@ -28,8 +24,8 @@ constexpr const char* title = " Drill ";
 }  // namespace
 
 Drill::Drill(Console& console, const KeyTable& keys, Random& random, history::History& history,
-             const DrillWords& words, DrillSettings settings)
-    : LinePractice(console, keys),
+             history::PracticeLog* log, const DrillWords& words, DrillSettings settings)
+    : LinePractice(console, keys, history::PracticeMode::drill, log),
       history(history),
       settings(settings),
       inPlay(words.byFrequency, history.lettersInPlay()),
@@ -37,7 +33,7 @@ Drill::Drill(Console& console, const KeyTable& keys, Random& random, history::Hi
       standing({}, settings.targetKeysPerMinute) {}
 
 void Drill::showTitle() {
-    console.setColour(PcColour::lightBlue);
+    console.setColour(frameColour);
     drawBox(console, 1, 1, 80, 24);
     console.setColour(titleColour);
     console.writeAt(41 - int(std::char_traits<char>::length(title)) / 2, 1, title);
@@ -96,7 +92,7 @@ void Drill::showPlan() {
 }
 
 void Drill::showKeyColours() {
-    board.drawKeysIn([this](std::int16_t code) { return confidenceColour(standing, inPlay, code); });
+    board.drawKeysIn([this](std::int16_t code) { return colourCode(confidenceColour(standing, inPlay, code)); });
     betweenLines = true;
 }
 
@@ -150,6 +146,7 @@ void Drill::run() {
             result = typeLine();
             board.moveHighlight(' ');
             hands.unlightFinger();
+            if (log) record(result);
             if (result == LineResult::escape) return;
             if (result != LineResult::done) {
                 clearToRowEnd(console, statX, statY);

@@ -28,9 +28,10 @@ struct DrillSettings {
 
 class Drill final : public LinePractice {
 public:
-    // history gives the figures the drill decides by and keeps the letters in play.
-    Drill(Console& console, const KeyTable& keys, Random& random, history::History& history, const DrillWords& words,
-          DrillSettings settings);
+    // history gives the figures the drill decides by and keeps the letters in play; each finished
+    // line goes to it through log.
+    Drill(Console& console, const KeyTable& keys, Random& random, history::History& history, history::PracticeLog* log,
+          const DrillWords& words, DrillSettings settings);
 
     void run() override;
     void showTitle() override;

@@ -51,6 +51,7 @@ void Keyboard::drawKeys() {
 
 void Keyboard::drawKeysIn(const std::function<int(std::int16_t code)>& colourOf) {
     drawEach([this, &colourOf](int entry) { return colourOf(table.entries[entry].code); });
+    litKey = 0;
 }
 
 void Keyboard::writeKey(std::int16_t c, bool lit) {

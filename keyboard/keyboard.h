@@ -23,7 +23,8 @@ public:
 
     void drawKeys();
     // Every key symbol in the colour that colourOf gives for its character, as a keyboard coloured
-    // by something other than the fingers (the drill's confidence) is drawn.
+    // by something other than the fingers (the drill's confidence) is drawn. No key is lit
+    // afterwards, so the next highlight repaints no key in its own colour.
     void drawKeysIn(const std::function<int(std::int16_t code)>& colourOf);
     void lightKey(std::int16_t c);
     void restoreKey(std::int16_t c);

@@ -205,9 +205,8 @@ struct UnavailableCase {
 const UnavailableCase unavailableCases[] = {
     {"StatsServed", {"--stats", "--json"}, std::nullopt},
     {"HistoryServed", {"--history", "h.db", "--no-history"}, std::nullopt},
-    {"Drill", {"--drill"}, "--drill"},
-    {"Target", {"--target", "200"}, "--target"},
-    {"Guide", {"--guide", "fade"}, "--guide"},
+    {"DrillServed", {"--drill"}, std::nullopt},
+    {"DrillWithTargetAndGuideServed", {"--drill", "--target", "200", "--guide", "never"}, std::nullopt},
     {"ListLayouts", {"--list-layouts"}, systemKeymapsBuiltIn() ? std::nullopt : std::optional<std::string>("--list-layouts")},
     {"Palette", {"--palette", "pc"}, std::nullopt},
     {"NoBlink", {"--no-blink"}, std::nullopt},

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "history/history.h"
+#include "history/practice_log.h"
 #include "keyboard/keyboard.h"
 #include "tests/coach/drill_words.h"
 #include "tests/history/history_fixture.h"
@@ -32,6 +35,11 @@ bool runDrill(Drill& drill) {
     } catch (const script::ScriptEnded&) {
         return false;
     }
+}
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
 }
 
 std::string topFrame(const std::string& title) {
@@ -98,7 +106,7 @@ protected:
 };
 
 TEST_F(DrillScreen, OpensWithTheStatusTheFirstLineAndTheKeyboardInConfidenceColours) {
-    Drill drill(console, keyTable, random, history, words, DrillSettings{});
+    Drill drill(console, keyTable, random, history, nullptr, words, DrillSettings{});
     std::string line = firstLine(firstLetters, 't');
     script::probe([&] {
         EXPECT_EQ(script::row(1), topFrame(" Drill "));
@@ -131,7 +139,7 @@ TEST_F(DrillScreen, OpensWithTheStatusTheFirstLineAndTheKeyboardInConfidenceColo
 }
 
 TEST_F(DrillScreen, TheFirstKeyOfTheLineBringsBackTheKeysOwnColours) {
-    Drill drill(console, keyTable, random, history, words, DrillSettings{});
+    Drill drill(console, keyTable, random, history, nullptr, words, DrillSettings{});
     std::string line = firstLine(firstLetters, 't');
     script::key(std::uint8_t(line[0]), 400);
     script::probe([&] {
@@ -150,8 +158,58 @@ TEST_F(DrillScreen, TheFirstKeyOfTheLineBringsBackTheKeysOwnColours) {
     EXPECT_TRUE(runDrill(drill));
 }
 
+// Types the line on screen at msPerKey, then runs check when the next line waits for its first key.
+void typeTheLineThen(std::string& typed, std::uint32_t msPerKey, std::function<void()> check) {
+    script::probe([&typed, msPerKey, check] {
+        typed = trimmed(script::text(2, 8, 78));
+        for (char c : typed) script::key(std::uint8_t(c), msPerKey);
+        script::probe(check);
+        script::key(27);
+    });
+}
+
+TEST_F(DrillScreen, BetweenLinesTheKeyboardShowsHowTheLearnerStandsOnEachKey) {
+    history::PracticeLog log(history, "test", history_test::march1st);
+    Drill drill(console, keyTable, random, history, &log, words, DrillSettings{});
+    // The first line typed right at 400 ms a key: its letters are nearly at the target (yellow),
+    // the letters in play it left out still weak (red), every other key dark grey; the next line's
+    // first key, not confident yet, lit at once.
+    std::string typed;
+    typeTheLineThen(typed, 400, [&] {
+        // The stopwatch runs from the end of the first key's start tone to the last key.
+        double seconds = (400.0 * double(typed.size() - 1) - 50) / 1000;
+        EXPECT_EQ(script::row(21), framed("     Keys/min: " + std::to_string(int(double(typed.size()) * 60 / seconds)) +
+                                          "  Accuracy: 100%  WPM: " + std::to_string(int(countWords(typed) * 60 / seconds))));
+        std::string next = trimmed(script::text(2, 8, 78));
+        Place first = keyOf(std::uint8_t(next[0]));
+        for (int y : {12, 14, 16, 18})
+            EXPECT_EQ(keyCellsShown(y), keyCells(y, [&](int, int code) {
+                          int lower = code >= 'A' && code <= 'Z' ? code + 32 : code;
+                          if (keyOf(code).x == first.x && keyOf(code).y == first.y) return highlight;
+                          if (firstLetters.find(char(lower)) == std::string::npos) return 0x18;
+                          return typed.find(char(lower)) != std::string::npos ? 0x1E : 0x1C;
+                      })) << "row " << y;
+    });
+    EXPECT_TRUE(runDrill(drill));
+    EXPECT_EQ(history.figures().totals.lines, 1);
+}
+
+TEST_F(DrillScreen, ALineOfEveryLetterTypedWellBringsTheNextLetterIn) {
+    history::PracticeLog log(history, "test", history_test::march1st);
+    Drill drill(console, keyTable, random, history, &log, words, DrillSettings{});
+    std::string typed;
+    typeTheLineThen(typed, 200, [&] {
+        ASSERT_EQ(std::set<char>(typed.begin(), typed.end()), (std::set<char>{'t', 'e', 'a', 's', 'i', 'r', ' '}));
+        EXPECT_EQ(script::row(3), framed("Letters: teasirn Focus: n Target: 175 keys/min"));
+        EXPECT_EQ(script::row(4), framed("Focus letter n: not typed yet"));
+        EXPECT_EQ(script::row(22), framed("      New letter in play: n"));
+    });
+    EXPECT_TRUE(runDrill(drill));
+    EXPECT_EQ(history.lettersInPlay(), "teasirn");
+}
+
 TEST_F(DrillScreen, EscLeavesAndTheLettersInPlayAreKept) {
-    Drill drill(console, keyTable, random, history, words, DrillSettings{});
+    Drill drill(console, keyTable, random, history, nullptr, words, DrillSettings{});
     script::key(27);
     EXPECT_TRUE(runDrill(drill));
     EXPECT_EQ(history.lettersInPlay(), firstLetters);
@@ -159,14 +217,14 @@ TEST_F(DrillScreen, EscLeavesAndTheLettersInPlayAreKept) {
 
 TEST_F(DrillScreen, StartsWithTheLettersAnEarlierRunLeft) {
     history.setLettersInPlay("teasirnol");
-    Drill drill(console, keyTable, random, history, words, DrillSettings{});
+    Drill drill(console, keyTable, random, history, nullptr, words, DrillSettings{});
     script::probe([] { EXPECT_EQ(script::text(2, 3, 48), "Letters: teasirnol Focus: t Target: 175 keys/min"); });
     script::key(27);
     EXPECT_TRUE(runDrill(drill));
 }
 
 TEST_F(DrillScreen, TheTargetIsTheLearnersOwn) {
-    Drill drill(console, keyTable, random, history, words, DrillSettings{240, Guide::fade});
+    Drill drill(console, keyTable, random, history, nullptr, words, DrillSettings{240, Guide::fade});
     script::probe([] { EXPECT_EQ(script::row(3), framed("Letters: teasir Focus: t Target: 240 keys/min")); });
     script::key(27);
     EXPECT_TRUE(runDrill(drill));
@@ -176,7 +234,7 @@ TEST_F(DrillScreen, TheFocusLettersFiguresFromTheHistory) {
     // i typed at 300 ms (200 keys a minute) is the slowest: the focus. Accuracy 100 %.
     typedBefore(history, "teasr", 200);
     typedBefore(history, "i", 300);
-    Drill drill(console, keyTable, random, history, words, DrillSettings{});
+    Drill drill(console, keyTable, random, history, nullptr, words, DrillSettings{});
     script::probe([] {
         EXPECT_EQ(script::row(3), framed("Letters: teasir Focus: i Target: 175 keys/min"));
         EXPECT_EQ(script::row(4), framed("Focus letter i: 200 keys/min  Accuracy: 100%"));
@@ -199,7 +257,7 @@ class DrillGuidance : public DrillScreen, public ::testing::WithParamInterface<G
 TEST_P(DrillGuidance, LightsTheKeyWhenTheLearnerNeedsIt) {
     const GuidanceCase& c = GetParam();
     typedBefore(history, firstLetters, c.msPerKey);
-    Drill drill(console, keyTable, random, history, words, DrillSettings{175, c.guide});
+    Drill drill(console, keyTable, random, history, nullptr, words, DrillSettings{175, c.guide});
     // The drill waits for keys from here; the learner then stops.
     std::string line;
     std::uint32_t shownAt = 0;

@@ -18,7 +18,7 @@ using coach_test::keyAt;
 struct ColourCase {
     const char* name;
     int code;
-    int colour;
+    PcColour colour;
 };
 
 class ConfidenceColourTest : public ::testing::TestWithParam<ColourCase> {};

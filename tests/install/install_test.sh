@@ -242,10 +242,12 @@ package_version=$(dpkg-deb -f "$deb" Version)
 [ "zu ${package_version%-*}" = "$version" ] || fail "package version $package_version differs from \"$version\""
 case $(dpkg-deb -f "$deb" Depends) in *libncursesw6*) ;; *) fail "Depends does not name libncursesw6" ;; esac
 case $(dpkg-deb -f "$deb" Depends) in *libsqlite3-0*) ;; *) fail "Depends does not name libsqlite3-0" ;; esac
+recommends=wamerican
 if readelf -d "$prefix/bin/zu" | grep -q 'NEEDED.*libxkbcommon'; then
   case $(dpkg-deb -f "$deb" Depends) in *libxkbcommon0*) ;; *) fail "Depends does not name libxkbcommon0" ;; esac
-  [ "$(dpkg-deb -f "$deb" Recommends)" = xkb-data ] || fail "Recommends is not xkb-data"
+  recommends="wamerican, xkb-data"
 fi
+[ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] || fail "Recommends is not $recommends"
 echo "ok: $(basename "$deb") holds the program, data, man page, README, copyright and changelog"
 
 # Only optimised builds are hardened (ZU_HARDENED=1 from CTest); a debug or sanitizer build's

@@ -67,13 +67,17 @@ TEST_F(KeyboardTest, DrawKeysShowsEverySymbolInItsColourAndLettersInCapitals) {
 TEST_F(KeyboardTest, DrawKeysInGivesEverySymbolTheColourOfItsCharacter) {
     Keyboard keys(console, keyTable, 2, 10);
     keys.drawKeys();
-    keys.lightKey('q');
+    keys.moveHighlight('q');
     // Capitals red, small letters yellow, the rest grey: a one-symbol letter key shows its second
     // entry, the capital, and so its colour.
     keys.drawKeysIn([](std::int16_t code) { return code >= 'A' && code <= 'Z' ? 12 : code >= 'a' && code <= 'z' ? 14 : 8; });
     expectKeysAsDrawn({{7, 12, 0x18}, {8, 12, 0x18}, {12, 12, 0x18}, {13, 12, 0x18}, {8, 14, 0x1C}, {9, 16, 0x1C},
                        {14, 16, 0x1C}, {10, 18, 0x1E}, {11, 18, 0x1E}, {15, 18, 0x18}});
     expectCursorParked();
+    // The highlight went with the redraw: moving it on lights the new key and repaints no other.
+    keys.moveHighlight('k');
+    expectKeysAsDrawn({{7, 12, 0x18}, {8, 12, 0x18}, {12, 12, 0x18}, {13, 12, 0x18}, {8, 14, 0x1C}, {9, 16, 0x1C},
+                       {14, 16, lit}, {10, 18, 0x1E}, {11, 18, 0x1E}, {15, 18, 0x18}});
     keys.drawKeys();
     expectKeysAsDrawn();
 }
