@@ -62,6 +62,9 @@ void Console::terminalLost(int status) {
 }
 
 int Console::restoreTerminal(int status) {
+    // The last frame: what the program leaves on the screen reaches a terminal without an
+    // alternate screen and stays there.
+    device.present(model);
     device.close();
     std::fflush(stdout);
     std::vector<std::string> lines = takeFailures();
@@ -73,7 +76,8 @@ int Console::restoreTerminal(int status) {
 
 void Console::endProgram(int status, const std::string& message) {
     status = restoreTerminal(status);
-    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+    // A copy below the screen would scroll the message there out of its place.
+    if (!message.empty() && !device.keepsLastFrameInSight()) std::fprintf(stderr, "%s\n", message.c_str());
     std::exit(status);
 }
 

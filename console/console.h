@@ -79,11 +79,12 @@ public:
     // practice).
     void setClosingNotes(std::function<std::vector<std::string>()> notes) { closingNotes = std::move(notes); }
 
-    // Restores the terminal and writes the reported failures, then the closing notes, to standard
-    // error; gives the status to end with: `status`, or 1 when it was 0 and a failure was reported.
+    // Presents the model a last time, restores the terminal and writes the reported failures, then
+    // the closing notes, to standard error; gives the status to end with: `status`, or 1 when it was
+    // 0 and a failure was reported.
     int restoreTerminal(int status);
     // Restores the terminal, writes the failures and message (if any) as lines to standard
-    // error, and exits.
+    // error, and exits. The message is left out where it stays in sight on the screen.
     [[noreturn]] void endProgram(int status, const std::string& message = {});
 
 private:

@@ -42,6 +42,9 @@ public:
     // Gives back what the device took at its start; the last frame presented stays shown. A second
     // call does nothing.
     virtual void close() = 0;
+    // True when that last frame stays in sight after close where standard error writes too (a
+    // terminal without an alternate screen): a message on it needs no second copy there.
+    virtual bool keepsLastFrameInSight() const { return false; }
 
     void onLost(LostHandler handler) { lostHandler = std::move(handler); }
 

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <linux/kd.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -189,6 +190,11 @@ PaletteStrings terminalPalette() {
     return pcPalette(setColour, capability("oc"), COLORS);
 }
 
+bool sameTerminal(int one, int other) {
+    struct stat a {}, b {};
+    return isatty(other) && fstat(one, &a) == 0 && fstat(other, &b) == 0 && a.st_rdev == b.st_rdev;
+}
+
 // The whole frame, however the kernel takes it: in parts, interrupted, or after waiting for room.
 void writeOut(const std::string& bytes) {
     const char* next = bytes.data();
@@ -271,7 +277,11 @@ void TerminalDevice::handleResize() {
 }
 
 void TerminalDevice::handleSignals() {
-    if (pendingSignal) lost(128 + pendingSignal);
+    // Taken first: the way out presents the last frame, which comes back here.
+    if (int signal = pendingSignal) {
+        pendingSignal = 0;
+        lost(128 + signal);
+    }
     if (resized) handleResize();
 }
 
@@ -352,6 +362,7 @@ void TerminalDevice::open(Appearance appearance) {
     writer.emplace(std::move(strings), depth, blink);
     writer->resize(LINES, COLS);
     escapeDelay = escapeDelayMs(std::getenv("ESCDELAY"));
+    frameStaysInSight = capability("smcup").empty() && sameTerminal(STDOUT_FILENO, STDERR_FILENO);
     installSignals();
     speaker.open(isVirtualConsole());
     tooSmall = !fits();

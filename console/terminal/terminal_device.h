@@ -36,6 +36,7 @@ public:
     // status 2 and a line on standard error.
     void open(Appearance appearance = {});
     void close() override;
+    bool keepsLastFrameInSight() const override { return frameStaysInSight; }
 
     void present(const ScreenModel& model) override;
     bool waitForKey(int timeoutMs) override;
@@ -72,6 +73,7 @@ private:
     std::uint64_t presentedGeneration = ~std::uint64_t(0);
     bool tooSmall = false;  // the notice shows instead of the model, and keys are held
     int escapeDelay = defaultEscapeDelayMs;
+    bool frameStaysInSight = false;  // no alternate screen, and standard error on the same terminal
     Tone speaker;
 };
 
