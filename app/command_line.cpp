@@ -44,8 +44,8 @@ const OptionInfo options[] = {
     {Id::guide, "guide", 0, "WHEN", "the drill's guidance: always, fade or never (fade)", true},
     {Id::listLayouts, "list-layouts", 0, nullptr, "print the system's keyboard layouts and exit",
      systemKeymapsBuiltIn()},
-    {Id::palette, "palette", 0, "WHICH", "pc: the PC's own colours; terminal: the terminal's", false},
-    {Id::noBlink, "no-blink", 0, nullptr, "show blinking text on a bright background instead", false},
+    {Id::palette, "palette", 0, "WHICH", "pc: the PC's own colours; terminal: the terminal's (pc)", true},
+    {Id::noBlink, "no-blink", 0, nullptr, "show blinking text on a bright background instead", true},
     {Id::help, "help", 'h', nullptr, "print this help and exit", true},
     {Id::version, "version", 0, nullptr, "print the version and exit", true},
 };
@@ -247,6 +247,11 @@ std::optional<std::string> unavailableOption(const CommandLine& line) {
     return std::nullopt;
 }
 
+bool blinkOffAsked(const CommandLine& line, const char* noBlinkVariable) {
+    if (line.noBlink) return true;
+    return noBlinkVariable && *noBlinkVariable && std::string_view(noBlinkVariable) != "0";
+}
+
 std::string helpText() {
     std::string text =
         "Usage: zu [OPTION]... [SAMPLE [COURSE [KEYBOARD [RECORD [MODE]]]]]\n"
@@ -269,7 +274,9 @@ std::string helpText() {
         "text are found; else a layout of the system's keymap, as de or us(dvorak).\n"
         "Without a record argument the record is zu.rec in the current folder when it\n"
         "is there or a data file was found there by its default name, else\n"
-        "$XDG_STATE_HOME/zu/zu.rec (~/.local/state/zu/zu.rec).\n";
+        "$XDG_STATE_HOME/zu/zu.rec (~/.local/state/zu/zu.rec).\n"
+        "ZU_NO_BLINK set to anything but nothing or 0 does as --no-blink; so does a\n"
+        "terminal whose description has no blink.\n";
     if (!missing.empty()) text += "\nKnown, but not in this build yet:" + wrapped(missing, 33, 80) + ".\n";
     return text;
 }

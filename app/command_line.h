@@ -51,6 +51,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv);
 // nothing.
 std::optional<std::string> unavailableOption(const CommandLine& line);
 
+// Whether blinking is to show steady: asked on the line, or by ZU_NO_BLINK (given here, nullptr when
+// unset) holding anything but nothing or "0".
+bool blinkOffAsked(const CommandLine& line, const char* noBlinkVariable);
+
 std::string helpText();
 
 inline constexpr const char* tryHelpLine = "Try 'zu --help' for more information.";

@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
     zu::history::History history = openHistory(line);
 
     zu::terminal::TerminalDevice device;
-    device.open();
+    device.open({line.palette.value_or(zu::Palette::pc) == zu::Palette::pc,
+                 zu::blinkOffAsked(line, std::getenv("ZU_NO_BLINK"))});
     zu::Console console(device);
     if (!folderFailure.empty()) console.reportFailure(folderFailure);
     zu::Tutor tutor(console, {sample, course, keyboard, record}, line.displayMode, std::move(history));

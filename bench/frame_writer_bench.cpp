@@ -13,7 +13,7 @@ namespace {
 
 void BM_FrameWriterKey(benchmark::State& state) {
     script::TestTerminalSetup setup = script::testTerminal(script::TestTerminal::xterm);
-    terminal::FrameWriter writer(setup.strings, setup.depth);
+    terminal::FrameWriter writer(setup.strings, setup.depth, terminal::BlinkShown::blinking);
     ScreenModel model;
     model.setAttribute(0x17);
     model.clear();

@@ -8,6 +8,7 @@
 #include "coach/confidence_colours.h"
 #include "console/console.h"
 #include "console/draw.h"
+#include "keyboard/kept_state.h"
 
 namespace zu::coach {
 namespace {
@@ -96,10 +97,14 @@ void Drill::showKeyColours() {
     betweenLines = true;
 }
 
+// Runs inside the typing loop: the echo goes on at the cursor, in its own colour.
 void Drill::endBetweenLines() {
     betweenLines = false;
     board.drawKeys();
     if (newLetter) {
+        KeptCursor cursor(console);
+        KeptAttribute attr(console);
+        console.setColour(noteColour);
         clearToRowEnd(console, msgX, msgY);
         newLetter.reset();
     }

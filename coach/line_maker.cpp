@@ -9,6 +9,9 @@ namespace {
 // Near the end of a line, how many words are tried for the room left before the line ends.
 constexpr int fitAttempts = 8;
 constexpr int pseudoAttempts = 16;
+constexpr int avoidAttempts = 8;
+
+bool holds(const std::string& word, char letter) { return letter && word.find(letter) != std::string::npos; }
 }  // namespace
 
 LineMaker::LineMaker(const WordIndex& index, const TrigramChain& chain, Random& random)
@@ -22,25 +25,27 @@ const WordPool& LineMaker::pool(LetterMask letters) {
     return currentPool;
 }
 
-std::string LineMaker::realWord(char required) {
-    std::size_t count = required ? currentPool.holding(required).size() : currentPool.size();
+std::string LineMaker::realWord(Need need) {
+    const std::vector<std::uint32_t>& holding = currentPool.holding(need.required);
+    std::size_t count = need.required ? holding.size() : currentPool.size();
     if (count == 0) return {};
-    auto at = [&](std::size_t i) -> const std::string& {
-        return currentPool.word(required ? currentPool.holding(required)[i] : i);
-    };
+    auto at = [&](std::size_t i) -> const std::string& { return currentPool.word(need.required ? holding[i] : i); };
     std::size_t i = pickBelow(random, count);
+    // A word without the letter to keep apart is preferred, when a few draws find one.
+    for (int attempt = 1; attempt < avoidAttempts && holds(at(i), need.avoided); ++attempt) i = pickBelow(random, count);
     if (at(i) == previous) i = (i + 1) % count;
     return at(i) == previous ? std::string() : at(i);
 }
 
-std::string LineMaker::pseudoWord(LetterMask letters, char required) {
+std::string LineMaker::pseudoWord(LetterMask letters, Need need) {
+    char required = need.required;
     std::string word;
     for (int attempt = 0; attempt < pseudoAttempts; ++attempt) {
         word = chain.word(random, letters);
         if (word.empty()) return word;
-        if ((!required || word.find(required) != std::string::npos) && word != previous) return word;
+        if ((!required || holds(word, required)) && !holds(word, need.avoided) && word != previous) return word;
     }
-    if (required && word.find(required) == std::string::npos) word[pickBelow(random, word.size())] = required;
+    if (required && !holds(word, required)) word[pickBelow(random, word.size())] = required;
     if (word == previous) {
         // Made different by its length, keeping the required letter.
         if (word.size() < longestPseudoWord) {
@@ -53,18 +58,18 @@ std::string LineMaker::pseudoWord(LetterMask letters, char required) {
     return word;
 }
 
-std::string LineMaker::wordFor(LetterMask letters, char required) {
+std::string LineMaker::wordFor(LetterMask letters, Need need) {
     pool(letters);
-    if (!(maskOf(required) & letters)) required = '\0';
+    if (!(maskOf(need.required) & letters)) need.required = '\0';
     // With few real words, pseudo-words take every other place so the real ones do not wear thin.
     bool real = currentPool.size() >= fewestRealWords || wordsMade % 2 == 1;
     ++wordsMade;
-    std::string word = real ? realWord(required) : std::string();
-    return word.empty() ? pseudoWord(letters, required) : word;
+    std::string word = real ? realWord(need) : std::string();
+    return word.empty() ? pseudoWord(letters, need) : word;
 }
 
-template <class Need>
-std::string LineMaker::fill(LetterMask letters, Need need) {
+template <class NeedAt>
+std::string LineMaker::fill(LetterMask letters, NeedAt needAt) {
     std::string line;
     for (std::size_t place = 0;; ++place) {
         std::size_t used = line.size() + (line.empty() ? 0 : 1);
@@ -72,7 +77,7 @@ std::string LineMaker::fill(LetterMask letters, Need need) {
         std::size_t room = lineWidth - used;
         std::string word;
         for (int attempt = 0; attempt < fitAttempts && (word.empty() || word.size() > room); ++attempt)
-            word = wordFor(letters, need(place));
+            word = wordFor(letters, needAt(place));
         if (word.empty() || word.size() > room) return line;
         if (!line.empty()) line += ' ';
         line += word;
@@ -82,12 +87,14 @@ std::string LineMaker::fill(LetterMask letters, Need need) {
 
 std::string LineMaker::line(const LettersInPlay& letters, char focus) {
     return fill(letters.mask(), [focus](std::size_t place) {
-        return place % wordsPerFreeWord == wordsPerFreeWord - 1 ? '\0' : focus;
+        return Need{place % wordsPerFreeWord == wordsPerFreeWord - 1 ? '\0' : focus, '\0'};
     });
 }
 
 std::string LineMaker::contrastLine(const LettersInPlay& letters, char expected, char typed) {
-    return fill(letters.mask(), [expected, typed](std::size_t place) { return place % 2 == 0 ? expected : typed; });
+    return fill(letters.mask(), [expected, typed](std::size_t place) {
+        return place % 2 == 0 ? Need{expected, typed} : Need{typed, expected};
+    });
 }
 
 }  // namespace zu::coach

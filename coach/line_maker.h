@@ -30,19 +30,25 @@ public:
     // At most lineWidth characters: words separated by one space, none the same as the word
     // before it (across lines too).
     std::string line(const LettersInPlay& letters, char focus);
-    // Words holding expected and words holding typed in turn, so the learner tells them apart.
+    // Words holding expected and words holding typed in turn, each best without the other letter,
+    // so the learner tells the two apart.
     std::string contrastLine(const LettersInPlay& letters, char expected, char typed);
 
     // The pool of the letters in play, built when they change.
     const WordPool& pool(LetterMask letters);
 
 private:
-    template <class Need>
-    std::string fill(LetterMask letters, Need need);
-    // A word for one place of a line: holding required unless it is 0.
-    std::string wordFor(LetterMask letters, char required);
-    std::string realWord(char required);
-    std::string pseudoWord(LetterMask letters, char required);
+    // What one place of a line asks for: a word holding required (any word for 0), best one
+    // without avoided (none for 0).
+    struct Need {
+        char required;
+        char avoided;
+    };
+    template <class NeedAt>
+    std::string fill(LetterMask letters, NeedAt needAt);
+    std::string wordFor(LetterMask letters, Need need);
+    std::string realWord(Need need);
+    std::string pseudoWord(LetterMask letters, Need need);
 
     const WordIndex& index;
     const TrigramChain& chain;

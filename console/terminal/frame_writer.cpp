@@ -52,8 +52,8 @@ void appendGlyph(std::string& out, std::uint8_t ch) {
 
 }  // namespace
 
-FrameWriter::FrameWriter(TerminalStrings strings, ColourDepth depth)
-    : strings(std::move(strings)), depth(depth), motion(this->strings) {}
+FrameWriter::FrameWriter(TerminalStrings strings, ColourDepth depth, BlinkShown blink)
+    : strings(std::move(strings)), depth(depth), blink(blink), motion(this->strings) {}
 
 void FrameWriter::resize(int terminalHeight, int terminalWidth) {
     height = terminalHeight;
@@ -87,9 +87,13 @@ const Cell& FrameWriter::cellAt(const ScreenModel& model, Position at) const {
     return model.cell(at.column + 1, modelRow(at.row));
 }
 
-Pen FrameWriter::penAt(const ScreenModel& model, Position at) const { return penOf(depth, cellAt(model, at).attr); }
+Pen FrameWriter::penAt(const ScreenModel& model, Position at) const { return penFor(cellAt(model, at).attr); }
 
 void FrameWriter::frame(const ScreenModel& model, std::string& out) {
+    if (!paletteSet) {
+        out += strings.setPalette;
+        paletteSet = true;
+    }
     if (clearFirst) {
         // The reset first: terminals that clear in the current background would keep the old one.
         out += strings.resetAttributes;
@@ -132,6 +136,8 @@ void FrameWriter::leave(std::string& out) {
     cursor = Position{0, 0};
     if (cursorShown != true) out += strings.showCursor;
     cursorShown = true;
+    if (paletteSet) out += strings.restorePalette;
+    paletteSet = false;
 }
 
 void FrameWriter::notice(const std::vector<std::string>& lines, std::string& out) {
@@ -158,7 +164,7 @@ void FrameWriter::collect(const ScreenModel& model) {
     shown.update(model, [&](int x, int y, const Cell& cell) {
         int row = terminalRow(y), column = x - 1;
         if (row < 0) return;
-        unsigned set = attributeSet(penOf(depth, cell.attr));
+        unsigned set = attributeSet(penFor(cell.attr));
         if (!segments.empty()) {
             Segment& last = segments.back();
             if (last.row == row && last.last + 1 == column && last.set == set) {
@@ -279,7 +285,7 @@ void FrameWriter::writeSegment(const ScreenModel& model, const Segment& segment,
 }
 
 void FrameWriter::writeCell(const Cell& cell, Position at, std::string& out) {
-    changePen(out, pen, penOf(depth, cell.attr), strings);
+    changePen(out, pen, penFor(cell.attr), strings);
     bool lastColumn = at.column == width - 1;
     if (lastColumn && at.row == height - 1 && strings.autoMargins && !strings.lateWrap) {
         // The last cell of such a terminal scrolls the screen, unless its margins can be turned off.

@@ -21,7 +21,7 @@ namespace zu::terminal {
 
 class FrameWriter {
 public:
-    FrameWriter(TerminalStrings strings, ColourDepth depth);
+    FrameWriter(TerminalStrings strings, ColourDepth depth, BlinkShown blink);
     FrameWriter(const FrameWriter&) = delete;
     FrameWriter& operator=(const FrameWriter&) = delete;
 
@@ -31,10 +31,11 @@ public:
     // clearing it and draws every cell.
     void forget();
 
-    // Appends the bytes that make the terminal show the model, cursor included.
+    // Appends the bytes that make the terminal show the model, cursor included; the first frame
+    // sets the palette first.
     void frame(const ScreenModel& model, std::string& out);
     // Appends the bytes that leave the terminal as it was set up: the pen reset, the cursor shown
-    // in the top-left corner.
+    // in the top-left corner, the terminal's own palette where another was set.
     void leave(std::string& out);
     // Appends the bytes that clear the terminal and show lines at its top left, cut to its size,
     // with the cursor hidden; the next frame draws the whole model afresh.
@@ -73,15 +74,18 @@ private:
     void writeSegment(const ScreenModel& model, const Segment& segment, std::string& out);
     void writeCell(const Cell& cell, Position at, std::string& out);
     Pen penAt(const ScreenModel& model, Position at) const;
+    Pen penFor(std::uint8_t attr) const { return penOf(depth, blink, attr); }
 
     TerminalStrings strings;
     ColourDepth depth;
+    BlinkShown blink;
     CursorMotion motion;
     ShownScreen shown;
     int height = screenRows;  // the terminal's rows and columns
     int width = screenColumns;
 
     bool clearFirst = true;
+    bool paletteSet = false;
     int leftOut = 0;
     KnownPen pen;
     std::optional<Position> cursor;

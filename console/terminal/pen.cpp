@@ -1,5 +1,5 @@
-// Colour numbers follow the curses colour pairs the attribute mapping was made for: bright
-// foregrounds as 8-15 where there are 16 colours, else bold (the mapping's own choice).
+// Colour numbers are curses': bright foregrounds as 8-15 where there are 16 colours, else bold; the
+// bright backgrounds 8-15 come only from a steady bit 7.
 #include "console/terminal/pen.h"
 
 namespace zu::terminal {
@@ -21,21 +21,36 @@ void penSteps(const KnownPen& from, const Pen& to, const TerminalStrings& string
     if (to.blink && !now.blink) emit(strings.blink);
     if (to.reverse && !now.reverse) emit(strings.reverse);
     if (to.foreground >= 0 && to.foreground != now.foreground) emit(strings.foreground[std::size_t(to.foreground & 15)]);
-    if (to.background >= 0 && to.background != now.background) emit(strings.background[std::size_t(to.background & 7)]);
+    if (to.background >= 0 && to.background != now.background) emit(strings.background[std::size_t(to.background & 15)]);
 }
 
 }  // namespace
 
-Pen penOf(ColourDepth depth, std::uint8_t attr) {
-    CursesLook look = lookOf(depth, attr);
-    Pen pen;
-    pen.bold = look.bold;
-    pen.blink = look.blink;
-    pen.reverse = look.reverse;
-    if (depth == ColourDepth::none) return pen;
+Pen penOf(ColourDepth depth, BlinkShown blink, std::uint8_t attr) {
     int fg = attr & 0x0F, bg = (attr >> 4) & 7;
-    pen.foreground = short(cursesColour[fg & 7] + (depth == ColourDepth::sixteen ? (fg & 8) : 0));
-    pen.background = cursesColour[bg];
+    bool bit7 = (attr & 0x80) != 0;
+    Pen pen;
+    pen.blink = bit7 && blink == BlinkShown::blinking;
+    bool brightBackground = bit7 && blink == BlinkShown::brightBackground && depth == ColourDepth::sixteen;
+    bool steadyReversed = bit7 && !pen.blink && !brightBackground;
+    switch (depth) {
+        case ColourDepth::sixteen:
+            pen.foreground = short(cursesColour[fg & 7] + (fg & 8));
+            pen.background = short(cursesColour[bg] + (brightBackground ? 8 : 0));
+            pen.reverse = steadyReversed;
+            return pen;
+        case ColourDepth::eight:
+            pen.foreground = cursesColour[fg & 7];
+            pen.background = cursesColour[bg];
+            pen.bold = fg >= 8;
+            pen.reverse = steadyReversed;
+            return pen;
+        case ColourDepth::none: break;
+    }
+    // A light background (wrong keys, the highlighted key) is reversed; a steady bit 7 turns it the
+    // other way, so the lit key stands out among the keys.
+    pen.bold = fg >= 8;
+    pen.reverse = (bg >= 2) != steadyReversed;
     return pen;
 }
 

@@ -21,7 +21,10 @@ struct Pen {
     bool operator==(const Pen&) const = default;
 };
 
-Pen penOf(ColourDepth depth, std::uint8_t attr);
+// 16 foreground and 8 background colours where the terminal has them (bit 7 may make the background
+// bright), bold for the bright foregrounds on 8-colour terminals; without colour, bold for them
+// and reverse video for the light backgrounds.
+Pen penOf(ColourDepth depth, BlinkShown blink, std::uint8_t attr);
 
 // Terminals turn an attribute off only with a reset of everything: pens whose sets differ by one
 // taken away cost a reset and the colours again. The set as bits, for ordering writes by it.

@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "console/screen_model.h"
+#include "console/terminal/pc_palette.h"
 #include "console/terminal/terminal_strings.h"
 #ifdef ZU_HAVE_ALSA
 #include "console/terminal/alsa_tone.h"
@@ -73,14 +74,16 @@ int appendToCrashReset(int c) {
     return c;
 }
 
+void addToCrashReset(const char* capability) {
+    const char* sequence = tigetstr(capability);
+    if (sequence && sequence != reinterpret_cast<const char*>(-1)) tputs(sequence, 1, appendToCrashReset);
+}
+
 // The attributes reset, the cursor shown and the normal screen back, as the terminal's description
 // spells them (padding included), and the terminal's modes as they were before the device took it.
 void prepareCrashReset() {
     crashResetLength = 0;
-    for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
-        const char* sequence = tigetstr(capability);
-        if (offered(sequence)) tputs(sequence, 1, appendToCrashReset);
-    }
+    for (const char* capability : {"sgr0", "cnorm", "rmcup"}) addToCrashReset(capability);
     tcgetattr(STDIN_FILENO, &crashModes);
 }
 
@@ -149,7 +152,8 @@ TerminalStrings terminalStrings(ColourDepth depth) {
     if (depth != ColourDepth::none) {
         for (int c = 0; c < (depth == ColourDepth::sixteen ? 16 : 8); ++c)
             s.foreground[std::size_t(c)] = colourString("setaf", "setf", c);
-        for (int c = 0; c < 8; ++c) s.background[std::size_t(c)] = colourString("setab", "setb", c);
+        for (int c = 0; c < (depth == ColourDepth::sixteen ? 16 : 8); ++c)
+            s.background[std::size_t(c)] = colourString("setab", "setb", c);
         // Attributes the terminal cannot show together with colour are left out, as curses does.
         int noColourVideo = tigetnum("ncv");
         if (noColourVideo > 0) {
@@ -179,6 +183,17 @@ TerminalStrings terminalStrings(ColourDepth depth) {
     s.lateWrap = tigetflag("xenl") > 0;
     s.expand = expandMotion;
     return s;
+}
+
+// The PC's colours where curses says the terminal can change its own (initc with ccc) and the
+// description can give them back (oc).
+PaletteStrings terminalPalette() {
+    const char* setting = tigetstr("initc");
+    if (!can_change_color() || !offered(setting)) return {};
+    ColourSetting setColour = [setting](int colour, int red, int green, int blue) {
+        return withoutPadding(tiparm(setting, colour, red, green, blue));
+    };
+    return pcPalette(setColour, capability("oc"), COLORS);
 }
 
 bool sameTerminal(int one, int other) {
@@ -335,7 +350,7 @@ void TerminalDevice::decodeAvailable(bool complete) {
     while (auto press = decoder.next(complete)) keys.push_back(*press);
 }
 
-void TerminalDevice::open() {
+void TerminalDevice::open(Appearance appearance) {
     ensureUtf8();
     // Before anything reads the window's size: a resize from here on waits, blocked, for the
     // device's first wait, so a size that changes while ncurses reads it is never lost. ncurses
@@ -361,7 +376,16 @@ void TerminalDevice::open() {
     scrollok(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     setUpColours();
-    writer.emplace(terminalStrings(depth), depth);
+    TerminalStrings strings = terminalStrings(depth);
+    if (appearance.pcPalette && depth != ColourDepth::none) {
+        PaletteStrings palette = terminalPalette();
+        strings.setPalette = palette.set;
+        strings.restorePalette = palette.restore;
+        // Ready before the first frame sets the palette, so a crash gives the terminal's back too.
+        if (!palette.set.empty()) addToCrashReset("oc");
+    }
+    BlinkShown blink = blinkShownOn(depth, !strings.blink.empty(), appearance.blinkOff);
+    writer.emplace(std::move(strings), depth, blink);
     writer->resize(LINES, COLS);
     escapeDelay = escapeDelayMs(std::getenv("ESCDELAY"));
     frameStaysInSight = capability("smcup").empty() && sameTerminal(STDOUT_FILENO, STDERR_FILENO);

@@ -21,6 +21,12 @@ struct screen;  // ncurses' SCREEN, kept out of every file but the device's own
 
 namespace zu::terminal {
 
+// What the learner chose of the terminal's look.
+struct Appearance {
+    bool pcPalette = true;  // the PC's colours where the terminal can take them and give its own back
+    bool blinkOff = false;  // bit 7 steady even where the terminal blinks
+};
+
 class TerminalDevice final : public Device {
 public:
     TerminalDevice();
@@ -28,7 +34,7 @@ public:
 
     // Takes the terminal on standard input and output; an unusable terminal ends the program with
     // status 2 and a line on standard error.
-    void open();
+    void open(Appearance appearance = {});
     void close() override;
     bool keepsLastFrameInSight() const override { return frameStaysInSight; }
 

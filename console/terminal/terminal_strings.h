@@ -24,7 +24,10 @@ struct TerminalStrings {
     std::string resetAttributes;  // sgr0: colours and every attribute off
     std::string bold, blink, reverse;
     std::array<std::string, 16> foreground;  // by curses colour number, 8-15 the bright ones
-    std::array<std::string, 8> background;
+    std::array<std::string, 16> background;  // 8-15 only where there are sixteen colours
+    // Sent before the first frame, and after the last where the first was sent: the palette the
+    // screen is drawn in, and the terminal's own again. Both empty where the palette is left alone.
+    std::string setPalette, restorePalette;
     // One step each way, and to the start of the row; down is empty where the tty turns a line feed
     // into a new line.
     std::string left, right, up, down, carriageReturn, home;

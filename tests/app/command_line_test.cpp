@@ -169,6 +169,33 @@ TEST(CommandLineOptions, LaterFeaturesAreParsedIntoTheLine) {
     EXPECT_FALSE(defaults.historyFile || defaults.targetKeysPerMinute || defaults.guidance || defaults.palette);
 }
 
+struct BlinkOffCase {
+    const char* name;
+    std::vector<const char*> args;
+    const char* variable;  // ZU_NO_BLINK; nullptr when unset
+    bool off;
+};
+
+const BlinkOffCase blinkOffCases[] = {
+    {"Default", {}, nullptr, false},
+    {"Option", {"--no-blink"}, nullptr, true},
+    {"VariableOne", {}, "1", true},
+    {"VariableAnyWord", {}, "yes", true},
+    {"VariableZeroZeroIsNotZero", {}, "00", true},
+    {"VariableZero", {}, "0", false},
+    {"VariableEmpty", {}, "", false},
+    {"OptionBeatsVariableZero", {"--no-blink"}, "0", true},
+};
+
+class BlinkOff : public ::testing::TestWithParam<BlinkOffCase> {};
+
+TEST_P(BlinkOff, IsAskedByTheOptionOrTheVariable) {
+    EXPECT_EQ(blinkOffAsked(parse(GetParam().args), GetParam().variable), GetParam().off);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, BlinkOff, ::testing::ValuesIn(blinkOffCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct UnavailableCase {
     const char* name;
     std::vector<const char*> args;
@@ -181,8 +208,8 @@ const UnavailableCase unavailableCases[] = {
     {"DrillServed", {"--drill"}, std::nullopt},
     {"DrillWithTargetAndGuideServed", {"--drill", "--target", "200", "--guide", "never"}, std::nullopt},
     {"ListLayouts", {"--list-layouts"}, systemKeymapsBuiltIn() ? std::nullopt : std::optional<std::string>("--list-layouts")},
-    {"Palette", {"--palette", "pc"}, "--palette"},
-    {"NoBlink", {"--no-blink"}, "--no-blink"},
+    {"Palette", {"--palette", "pc"}, std::nullopt},
+    {"NoBlink", {"--no-blink"}, std::nullopt},
     {"OriginalOptionsOnly", {"-k", "us", "-m", "mono", "a.txt"}, std::nullopt},
 };
 
@@ -202,7 +229,7 @@ const char* const documented[] = {
     "-s", "--sample", "-c", "--course", "-k", "--keyboard", "-r", "--record", "-m", "--mode",
     "--history", "--no-history", "--stats", "--json", "--drill", "--target", "--guide", "--list-layouts",
     "--palette", "--no-blink", "-h", "--help", "--version", "color", "mono", "colornogame", "mononogame",
-    "always", "fade", "never", "pc", "terminal", "XDG_STATE_HOME", ".local/state/zu",
+    "always", "fade", "never", "pc", "terminal", "XDG_STATE_HOME", ".local/state/zu", "ZU_NO_BLINK",
 };
 
 TEST(CommandLineHelp, NamesEveryOptionAndThePositionalForm) {

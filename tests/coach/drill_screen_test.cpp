@@ -208,6 +208,31 @@ TEST_F(DrillScreen, ALineOfEveryLetterTypedWellBringsTheNextLetterIn) {
     EXPECT_EQ(history.lettersInPlay(), "teasirn");
 }
 
+TEST_F(DrillScreen, TheNewLetterNoteGoesAtTheNextLinesFirstKeyAndTheEchoStaysOnItsRow) {
+    history::PracticeLog log(history, "test", history_test::march1st);
+    Drill drill(console, keyTable, random, history, &log, words, DrillSettings{});
+    std::string typed;
+    script::probe([&] {
+        typed = trimmed(script::text(2, 8, 78));
+        for (char c : typed) script::key(std::uint8_t(c), 200);
+        // The next line: a wrong key first, then its second character.
+        script::probe([&] {
+            std::string next = trimmed(script::text(2, 8, 78));
+            script::key('#', 200);
+            script::key(std::uint8_t(next[1]), 200);
+            script::probe([next] {
+                EXPECT_EQ(script::row(9), framed(std::string("#") + next[1]));
+                // The wrong key black on light grey, the right one white.
+                EXPECT_EQ(script::attrs(9).substr(2, 4), "701f");
+                EXPECT_EQ(script::row(22), framed());
+                EXPECT_EQ(script::row(23), framed(std::string(28, ' ') + "Press ESC to exit"));
+            });
+            script::key(27);
+        });
+    });
+    EXPECT_TRUE(runDrill(drill));
+}
+
 TEST_F(DrillScreen, EscLeavesAndTheLettersInPlayAreKept) {
     Drill drill(console, keyTable, random, history, nullptr, words, DrillSettings{});
     script::key(27);

@@ -157,16 +157,22 @@ TEST_F(LineMakerTest, TheLettersInPlayChangingChangesThePool) {
 TEST_F(LineMakerTest, AContrastLineSetsTheTwoLettersSideBySide) {
     LettersInPlay letters = playing("etaoinsrh");
     LineMaker maker(index, chain, random);
+    std::size_t words = 0, apart = 0;
     for (int i = 0; i < linesMade; ++i) {
         std::string line = maker.contrastLine(letters, 'r', 't');
-        std::vector<std::string> words = wordsOf(line);
-        ASSERT_GE(words.size(), 6u) << line;
-        for (std::size_t k = 0; k < words.size(); ++k) {
-            ASSERT_TRUE(holds(words[k], k % 2 == 0 ? 'r' : 't')) << line;
-            ASSERT_EQ(maskOf(words[k]) & ~letters.mask(), 0u) << line;
+        std::vector<std::string> placed = wordsOf(line);
+        ASSERT_GE(placed.size(), 6u) << line;
+        for (std::size_t k = 0; k < placed.size(); ++k) {
+            char own = k % 2 == 0 ? 'r' : 't', other = k % 2 == 0 ? 't' : 'r';
+            ASSERT_TRUE(holds(placed[k], own)) << line;
+            ASSERT_EQ(maskOf(placed[k]) & ~letters.mask(), 0u) << line;
+            ++words;
+            apart += holds(placed[k], other) ? 0 : 1;
         }
         ASSERT_LE(line.size(), lineWidth);
     }
+    // Words holding one letter and not the other tell them apart best; the list has plenty.
+    EXPECT_GT(apart * 10, words * 9);
 }
 
 TEST_F(LineMakerTest, TheSameSeedGivesTheSameLines) {

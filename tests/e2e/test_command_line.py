@@ -54,13 +54,12 @@ class Refusals(unittest.TestCase):
             self.assertEqual(result.stderr, "zu: write error: No space left on device\n", arg)
 
     def test_options_this_build_lacks_say_so_and_end_with_status_1(self):
-        lacking = [["--palette", "pc"], ["--no-blink"]]
-        if not e2e.SYSTEM_KEYMAPS:
-            lacking.append(["--list-layouts"])
-        for args in lacking:
-            result = run(*args)
-            self.assertEqual(result.returncode, 1, args)
-            self.assertEqual(result.stderr, "zu: %s is not available in this build\n" % args[0], args)
+        # Only the system's keymaps can be left out of a build.
+        if e2e.SYSTEM_KEYMAPS:
+            self.skipTest("this build has every option's feature")
+        result = run("--list-layouts")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, "zu: --list-layouts is not available in this build\n")
 
 
 class NamesAndKeyboards(e2e.ZuTestCase):

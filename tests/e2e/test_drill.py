@@ -62,6 +62,24 @@ class Drill(e2e.ZuTestCase):
         again.keys("Escape")
         self.assertEqual(again.status(), 0)
 
+    def test_a_hang_up_while_drilling_saves_the_record_with_the_lines_seconds(self):
+        s = self.session(dict(FILES, **{"zu.rec": "4 40\n"}), args=("--drill",))
+        self.assertTrue(s.wait_for("Press ESC to exit"))
+        line = s.row(8)[1:79].rstrip()
+        for ch in line:
+            s.text(ch)
+            time.sleep(0.03)
+        self.assertTrue(s.wait_for("Keys/min:"))
+        zu = s.pid()
+        s.tmux("kill-server")
+        deadline = time.time() + 10
+        while zu is not None and os.path.exists("/proc/%d" % zu) and time.time() < deadline:
+            time.sleep(0.02)
+        course, total = s.read("zu.rec").split()
+        self.assertEqual(course, b"4")
+        # The line took at least 0.03 s a key; its whole seconds went into the total.
+        self.assertGreaterEqual(int(total), 40 + int(0.03 * (len(line) - 1)))
+
     def test_the_target_is_the_learners_own_and_colours_show_the_standing(self):
         s = self.session(FILES, args=("--drill", "--target", "240", "--guide", "never"))
         self.assertTrue(s.wait_for("Target: 240 keys/min"))

@@ -167,6 +167,7 @@ void TerminalEmulator::sgr() {
         else if (code == 39) pen.foreground = -1;
         else if (code >= 40 && code <= 47) pen.background = code - 40;
         else if (code == 49) pen.background = -1;
+        else if (code >= 100 && code <= 107) pen.background = code - 100 + 8;
         else unknownSequences.push_back("SGR " + std::to_string(code));
     }
 }

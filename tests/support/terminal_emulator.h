@@ -11,7 +11,7 @@ namespace zu::script {
 
 struct EmulatedPen {
     int foreground = -1;  // 0-15 as the SGR colours 30-37 and 90-97; -1 the terminal's own
-    int background = -1;
+    int background = -1;  // 0-15 as the SGR colours 40-47 and 100-107
     bool bold = false;
     bool blink = false;
     bool reverse = false;

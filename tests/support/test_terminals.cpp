@@ -35,7 +35,7 @@ TerminalStrings xtermStrings(int colours) {
     s.reverse = "\x1b[7m";
     for (int c = 0; c < colours; ++c) {
         s.foreground[std::size_t(c)] = c < 8 ? withNumber("\x1b[3", c, "m") : withNumber("\x1b[9", c - 8, "m");
-        if (c < 8) s.background[std::size_t(c)] = withNumber("\x1b[4", c, "m");
+        s.background[std::size_t(c)] = c < 8 ? withNumber("\x1b[4", c, "m") : withNumber("\x1b[10", c - 8, "m");
     }
     s.left = "\b";
     s.right = "\x1b[C";
@@ -89,6 +89,22 @@ TestTerminalSetup testTerminal(TestTerminal which) {
             s.lateWrap = false;
             s.marginsOff = s.marginsOn = "";
             return {"EarlyWrapFixed", s, ColourDepth::sixteen, true, false};
+        }
+        case TestTerminal::xtermWithoutBlink: {
+            TerminalStrings s = xtermStrings(16);
+            s.blink.clear();
+            return {"XtermWithoutBlink", s, ColourDepth::sixteen, true, true};
+        }
+        case TestTerminal::eightColoursWithoutBlink: {
+            TerminalStrings s = xtermStrings(8);
+            s.blink.clear();
+            return {"EightColoursWithoutBlink", s, ColourDepth::eight, true, true};
+        }
+        case TestTerminal::vt100WithoutBlink: {
+            TestTerminalSetup setup = testTerminal(TestTerminal::vt100);
+            setup.name = "Vt100WithoutBlink";
+            setup.strings.blink.clear();
+            return setup;
         }
         case TestTerminal::xtermLarger: return {"XtermLarger", xtermStrings(16), ColourDepth::sixteen, true, true, 30, 100};
         case TestTerminal::xterm24Rows: return {"Xterm24Rows", xtermStrings(16), ColourDepth::sixteen, true, true, 24, 80};

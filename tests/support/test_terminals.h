@@ -19,6 +19,11 @@ enum class TestTerminal {
     earlyWrapFixed,  // ... and margins that cannot be turned off
     xtermLarger,     // xterm in a window larger than the screen model
     xterm24Rows,     // xterm in a window one row short of the screen model
+    // No blink capability, so bit 7 shows steady: on bright backgrounds, or in reverse video with
+    // 8 colours or none.
+    xtermWithoutBlink,
+    eightColoursWithoutBlink,
+    vt100WithoutBlink,
 };
 
 struct TestTerminalSetup {

@@ -1,5 +1,6 @@
-// A crash while zu holds the terminal: the terminal is given back (the normal screen, the cursor,
-// the modes it had) by bytes made ready beforehand, without a call into curses from the crash.
+// A crash while zu holds the terminal: the terminal is given back (the normal screen, the cursor, its
+// own colours, the modes it had) by bytes made ready beforehand, without a call into curses from the
+// crash.
 #include <fcntl.h>
 #include <pty.h>
 #include <signal.h>
@@ -76,6 +77,8 @@ TEST(TerminalCrash, GivesTheTerminalBackWithoutCallingIntoCurses) {
     std::string leftBehind = output.substr(crashAt);
     EXPECT_NE(leftBehind.find("\x1b[?1049l"), std::string::npos) << "the normal screen back";
     EXPECT_NE(leftBehind.find("\x1b[?25h"), std::string::npos) << "the cursor shown";
+    EXPECT_NE(output.substr(0, crashAt).find("\x1b]4;4;rgb:00/00/AA\x1b\\"), std::string::npos) << "the PC's blue set";
+    EXPECT_NE(leftBehind.find("\x1b]104\x07"), std::string::npos) << "the terminal's own colours back";
     EXPECT_EQ(after.c_lflag & (ECHO | ICANON), before.c_lflag & (ECHO | ICANON)) << "echo and lines as before";
     EXPECT_FALSE(folder.exists("curses-calls")) << "curses called from the crash";
 }

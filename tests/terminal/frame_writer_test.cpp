@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "console/cp437.h"
@@ -29,10 +30,10 @@ std::string expectedRow(const ScreenModel& model, int y, int count) {
     return out;
 }
 
-std::string expectedPens(const ScreenModel& model, int y, int count, ColourDepth depth) {
+std::string expectedPens(const ScreenModel& model, int y, int count, ColourDepth depth, BlinkShown blink) {
     std::string out;
     for (int x = 1; x <= count; ++x) {
-        Pen pen = penOf(depth, model.cell(x, y).attr);
+        Pen pen = penOf(depth, blink, model.cell(x, y).attr);
         out += script::penDump({pen.foreground, pen.background, pen.bold, pen.blink, pen.reverse});
     }
     return out;
@@ -47,10 +48,12 @@ int occurrences(const std::string& text, const std::string& part) {
 // A writer and the terminal it writes to.
 class Rig {
 public:
-    explicit Rig(TestTerminal which)
-        : setup(script::testTerminal(which)),
+    explicit Rig(TestTerminal which) : Rig(script::testTerminal(which)) {}
+    explicit Rig(script::TestTerminalSetup chosen)
+        : setup(std::move(chosen)),
           terminal(setup.rows, setup.columns, setup.autoMargins, setup.lateWrap),
-          writer(setup.strings, setup.depth) {
+          blink(blinkShownOn(setup.depth, !setup.strings.blink.empty(), false)),
+          writer(setup.strings, setup.depth, blink) {
         writer.resize(setup.rows, setup.columns);
     }
 
@@ -82,7 +85,7 @@ public:
             if (y == model.row()) cursorRow = t;
             int count = t == setup.rows - 1 && !lastCellDrawable ? screenColumns - 1 : screenColumns;
             EXPECT_EQ(terminal.row(t, count), expectedRow(model, y, count)) << when << ", row " << y;
-            EXPECT_EQ(terminal.pens(t, count), expectedPens(model, y, count, setup.depth)) << when << ", row " << y;
+            EXPECT_EQ(terminal.pens(t, count), expectedPens(model, y, count, setup.depth, blink)) << when << ", row " << y;
         }
         // A cursor on the row left out is not shown.
         bool cursorShown = model.cursorVisible() && cursorRow >= 0;
@@ -99,6 +102,7 @@ public:
 
     script::TestTerminalSetup setup;
     script::TerminalEmulator terminal;
+    BlinkShown blink;
     FrameWriter writer;
     std::string bytes;
 };
@@ -250,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(TestTerminal::xterm, TestTerminal::eightColours, TestTerminal::vt100,
                                          TestTerminal::cursorAddressOnly, TestTerminal::earlyWrap,
                                          TestTerminal::earlyWrapFixed, TestTerminal::xtermLarger,
-                                         TestTerminal::xterm24Rows),
+                                         TestTerminal::xterm24Rows, TestTerminal::xtermWithoutBlink,
+                                         TestTerminal::eightColoursWithoutBlink, TestTerminal::vt100WithoutBlink),
                        ::testing::Range(0, int(std::size(scenarios)))),
     [](const auto& info) {
         return std::string(script::testTerminal(std::get<0>(info.param)).name) + "_" +
@@ -405,7 +410,7 @@ TEST_P(FrameWriterNoticeTest, IsCutToTheWindowWithoutScrolling) {
     script::TestTerminalSetup setup = script::testTerminal(c.terminal);
     script::TerminalEmulator terminal(c.rows, c.columns, setup.autoMargins, setup.lateWrap);
     terminal.feed("\x1b[2;1Hold text");
-    FrameWriter writer(setup.strings, setup.depth);
+    FrameWriter writer(setup.strings, setup.depth, BlinkShown::blinking);
     writer.resize(c.rows, c.columns);
     std::string bytes;
     writer.notice(noticeLines, bytes);
@@ -439,6 +444,64 @@ TEST(FrameWriterTest, AfterANoticeTheNextFrameDrawsEveryCell) {
     EXPECT_EQ(rig.terminal.row(0, 38), noticeLines[0]);
     rig.present(model);
     rig.expectShows(model, "after the notice");
+}
+
+// Without blink the finger bars that blink change their background instead: no attribute is
+// switched, so no key costs a reset.
+TEST(FrameWriterTest, SteadyBlinkIsABrightBackgroundAndCostsNoReset) {
+    Rig rig(TestTerminal::xtermWithoutBlink);
+    ScreenModel model;
+    practiceScreen(model);
+    rig.present(model);
+    for (int y = 15; y <= 20; ++y) EXPECT_EQ(rig.terminal.pens(y - 1, 8).substr(21), "dc0") << "row " << y;
+    for (int n = 0; n < 12; ++n) {
+        typeKey(model, n);
+        const std::string& bytes = rig.present(model);
+        EXPECT_EQ(occurrences(bytes, rig.setup.strings.resetAttributes), 0) << "key " << n;
+        rig.expectShows(model, "key " + std::to_string(n));
+    }
+    // The last key lit the next one black on light cyan.
+    EXPECT_EQ(rig.terminal.pens(13, 8).substr(21), "0e0");
+}
+
+struct PaletteRig : Rig {
+    PaletteRig() : Rig(withPalette()) {}
+    static script::TestTerminalSetup withPalette() {
+        script::TestTerminalSetup setup = script::testTerminal(TestTerminal::xterm);
+        setup.strings.setPalette = "\x1b]4;1;rgb:AA/00/00\x1b\\";
+        setup.strings.restorePalette = "\x1b]104\x07";
+        return setup;
+    }
+};
+
+TEST(FrameWriterTest, SetsThePaletteOnceBeforeTheFirstFrameAndGivesItBackOnLeaving) {
+    PaletteRig rig;
+    const std::string set = rig.setup.strings.setPalette, restore = rig.setup.strings.restorePalette;
+    ScreenModel model;
+    practiceScreen(model);
+    std::string bytes;
+    rig.writer.frame(model, bytes);
+    EXPECT_EQ(bytes.rfind(set + rig.setup.strings.resetAttributes + rig.setup.strings.clear, 0), 0u);
+    typeKey(model, 0);
+    bytes.clear();
+    rig.writer.frame(model, bytes);
+    rig.writer.forget();
+    rig.writer.frame(model, bytes);
+    rig.writer.notice(noticeLines, bytes);
+    rig.writer.frame(model, bytes);
+    EXPECT_EQ(occurrences(bytes, set), 0) << "not again after a key, after forgetting or after a notice";
+    EXPECT_EQ(occurrences(bytes, restore), 0);
+    bytes.clear();
+    rig.writer.leave(bytes);
+    EXPECT_EQ(bytes.substr(bytes.size() - restore.size()), restore);
+    EXPECT_EQ(occurrences(bytes, restore), 1);
+}
+
+TEST(FrameWriterTest, LeavingBeforeAnyFrameLeavesThePaletteAlone) {
+    PaletteRig rig;
+    std::string bytes;
+    rig.writer.leave(bytes);
+    EXPECT_EQ(occurrences(bytes, rig.setup.strings.restorePalette), 0);
 }
 
 // The writer counts one column a glyph; a glyph a terminal draws two columns wide would shift every
