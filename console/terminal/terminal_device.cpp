@@ -76,7 +76,7 @@ int appendToCrashReset(int c) {
 
 void addToCrashReset(const char* capability) {
     const char* sequence = tigetstr(capability);
-    if (sequence && sequence != reinterpret_cast<const char*>(-1)) tputs(sequence, 1, appendToCrashReset);
+    if (offered(sequence)) tputs(sequence, 1, appendToCrashReset);
 }
 
 // The attributes reset, the cursor shown and the normal screen back, as the terminal's description
