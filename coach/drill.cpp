@@ -56,7 +56,6 @@ void Drill::showStatus() {
     console.setColour(labelColour);
     clearToRowEnd(console, statusX, statusY);
     console.moveTo(statusX, statusY);
-    console.setColour(labelColour);
     console.writeString("Letters: ");
     console.setColour(letterColour);
     std::uint8_t letterAttr = console.attribute();

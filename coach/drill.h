@@ -38,8 +38,6 @@ public:
     // The next line's plan and words, and the status row that goes with it.
     bool nextLine() override;
 
-    const LettersInPlay& letters() const { return inPlay; }
-
 protected:
     void guide(const NextKey& next) override;
 
@@ -48,7 +46,6 @@ private:
     void afterLine();
     void showStatus();
     void showPlan();
-    void showStanding();
     void showKeyColours();
     void endBetweenLines();
 
