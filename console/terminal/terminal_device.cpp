@@ -50,6 +50,10 @@ char crashReset[512];
 std::size_t crashResetLength = 0;
 termios crashModes{};
 
+// Signals whose default would end zu with the terminal left raw: each ends it as a termination
+// does, the record saved and the terminal given back. The profiling timers' are left to profilers.
+constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU};
+
 void onSignal(int sig) { pendingSignal = sig; }
 void onResize(int) { resized = 1; }
 
@@ -252,8 +256,7 @@ void TerminalDevice::installSignals() {
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_handler = onSignal;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    for (int sig : endingSignals) sigaction(sig, &action, nullptr);
     action.sa_handler = onResize;
     sigaction(SIGWINCH, &action, nullptr);
     action.sa_handler = SIG_IGN;
@@ -265,12 +268,10 @@ void TerminalDevice::installSignals() {
 
     sigset_t blocked;
     sigemptyset(&blocked);
-    sigaddset(&blocked, SIGTERM);
-    sigaddset(&blocked, SIGHUP);
+    for (int sig : endingSignals) sigaddset(&blocked, sig);
     sigaddset(&blocked, SIGWINCH);
     sigprocmask(SIG_BLOCK, &blocked, &runMask);
-    sigdelset(&runMask, SIGTERM);
-    sigdelset(&runMask, SIGHUP);
+    for (int sig : endingSignals) sigdelset(&runMask, sig);
     sigdelset(&runMask, SIGWINCH);
 }
 
