@@ -326,7 +326,8 @@ TerminalDevice::Poll TerminalDevice::pollInput(int timeoutMs) {
     if (fd.revents & (POLLIN | POLLHUP | POLLERR)) {
         std::uint8_t bytes[256];
         ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
-        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) lost(1);
+        // The end of the terminal's input is its hang-up, whichever of the two zu sees first.
+        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) lost(128 + SIGHUP);
         if (count > 0) decoder.feed(bytes, std::size_t(count));
         return count > 0 ? Poll::input : Poll::timeout;
     }

@@ -73,10 +73,11 @@ HISTORY_OFF = re.escape("zu: the history is off for this run: ") + ".*/history\\
 
 
 class Case:
-    """lines: what standard error holds, each line as a pattern."""
-    def __init__(self, name, status, lines, flow=nothing, args=(), term="tmux-256color", env=None, before="true",
-                 wrapper="", files=None, record=b"4 40\n"):
-        self.name, self.status, self.flow = name, status, flow
+    """lines: what standard error holds, each line as a pattern; manual: the words that name the
+    case in the manual's entry for its status."""
+    def __init__(self, name, status, lines, manual, flow=nothing, args=(), term="tmux-256color", env=None,
+                 before="true", wrapper="", files=None, record=b"4 40\n"):
+        self.name, self.status, self.manual, self.flow = name, status, manual, flow
         self.lines = [line.pattern if isinstance(line, re.Pattern) else re.escape(line) for line in lines]
         self.args, self.term, self.env, self.before, self.wrapper = args, term, env, before, wrapper
         self.files = dict(FILES, **{"zu.rec": "4 40\n"}) if files is None else files
@@ -90,29 +91,29 @@ def without(name):
 
 
 CASES = [
-    Case("read-only record folder", 1, ["zu: cannot write the record locked/zu.rec: Permission denied"],
+    Case("read-only record folder", 1, ["zu: cannot write the record locked/zu.rec: Permission denied"], "the record at Exit",
          exit_with_the_record_error, args=("-r", "locked/zu.rec"),
          before="mkdir locked && mv zu.rec locked/ && chmod 555 locked"),
-    Case("file-size limit", 1, ["zu: cannot write the record zu.rec: File too large", re.compile(HISTORY_OFF)],
+    Case("file-size limit", 1, ["zu: cannot write the record zu.rec: File too large", re.compile(HISTORY_OFF)], "the record at Exit",
          exit_with_the_record_error,
          wrapper="sh -c 'ulimit -f 0; exec \"$0\" \"$@\"'"),
-    Case("missing course", 1, ["zu: cannot read the course zucourse.txt: No such file or directory"],
+    Case("missing course", 1, ["zu: cannot read the course zucourse.txt: No such file or directory"], "the course",
          the_screen_says("Error: zucourse.txt course can not open."), files=without("zucourse.txt")),
-    Case("missing game words", 1, ["zu: cannot read the game words zugame.txt: No such file or directory"],
+    Case("missing game words", 1, ["zu: cannot read the game words zugame.txt: No such file or directory"], "the game words",
          the_screen_says("Error: game text can not open."), files=without("zugame.txt")),
     # Without a sample the menu goes on: a note, and the run ends as the learner asked.
-    Case("missing sample", 0, ["zu: cannot read the sample zu.txt: No such file or directory"],
+    Case("missing sample", 0, ["zu: cannot read the sample zu.txt: No such file or directory"], "A sample text that could not be read",
          the_menu_after("Error: zu.txt text can not open."), files=without("zu.txt")),
-    Case("named pipe without a writer as the sample", 0, ["zu: cannot read the sample pipe: not a regular file"],
+    Case("named pipe without a writer as the sample", 0, ["zu: cannot read the sample pipe: not a regular file"], "A sample text that could not be read",
          the_menu_after("Error: pipe text can not open."), args=("pipe",), before="mkfifo pipe"),
-    Case("TERM=dumb", 2, ["zu: terminal type 'dumb' lacks cursor addressing (cup) and clear screen (clear)"],
+    Case("TERM=dumb", 2, ["zu: terminal type 'dumb' lacks cursor addressing (cup) and clear screen (clear)"], "TERM=dumb",
          term="dumb"),
-    Case("TERM unset", 2, ["zu: TERM is not set"], term=None),
-    Case("terminfo without cup", 2, ["zu: terminal type 'zu-nocup' lacks cursor addressing (cup)"],
+    Case("TERM unset", 2, ["zu: TERM is not set"], "TERM is not set", term=None),
+    Case("terminfo without cup", 2, ["zu: terminal type 'zu-nocup' lacks cursor addressing (cup)"], "cursor addressing (cup)",
          term="zu-nocup", env={"TERMINFO": "terminfo"}, before=COMPILE_TERMINFO),
-    Case("terminfo without clear", 2, ["zu: terminal type 'zu-noclear' lacks clear screen (clear)"],
+    Case("terminfo without clear", 2, ["zu: terminal type 'zu-noclear' lacks clear screen (clear)"], "clearing the screen (clear)",
          term="zu-noclear", env={"TERMINFO": "terminfo"}, before=COMPILE_TERMINFO),
-    Case("--help >/dev/full", 1, ["zu: write error: No space left on device"], args=("--help",),
+    Case("--help >/dev/full", 1, ["zu: write error: No space left on device"], "--help or --version could not write to standard output", args=("--help",),
          wrapper="sh -c 'exec \"$0\" \"$@\" >/dev/full'"),
 ]
 
@@ -136,6 +137,48 @@ class Failures(e2e.ZuTestCase):
                 with open(record, "rb") as f:
                     self.assertEqual(f.read(), case.record)
                 self.assertEqual(temporaries(s.folder), [])
+
+
+MANUAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "man", "zu.6")
+
+
+def exit_statuses():
+    """The manual's EXIT STATUS entries as plain text, by the status each begins with."""
+    with open(MANUAL) as f:
+        source = f.read()
+    section = source.split(".SH EXIT STATUS\n", 1)[1].split("\n.SH ", 1)[0]
+    entries = {}
+    for entry in section.split(".TP\n")[1:]:
+        lines = [plain(line) for line in entry.split("\n")]
+        entries[lines[0]] = re.sub(r"\s+", " ", " ".join(lines[1:]))
+    return entries
+
+
+def plain(line):
+    """A line of the manual's source as it reads: the font macros' words, joined as each joins them."""
+    line = line.replace("\\-", "-")
+    macro = re.match(r"\.([A-Z]+) ?(.*)", line)
+    if not macro:
+        return line
+    name, words = macro.group(1), macro.group(2).replace('"', "").split()
+    if name in ("B", "I"):
+        return " ".join(words)
+    if name in ("BR", "RB", "BI", "IB", "IR", "RI"):
+        return "".join(words)
+    return ""
+
+
+class Manual(unittest.TestCase):
+    def test_the_exit_status_section_names_every_case_under_its_status(self):
+        entries = exit_statuses()
+        self.assertEqual(sorted(entries), ["0", "1", "128+n", "2", "255"])
+        for case in CASES:
+            with self.subTest(case.name):
+                self.assertIn(case.manual, entries[str(case.status)])
+        # Those of the intro's and the hang-up tests.
+        for status, words in (("1", "the keyboard template"), ("128+n", "129 after a hang-up"),
+                              ("128+n", "143 after a termination")):
+            self.assertIn(words, entries[status])
 
 
 def temporaries(folder):

@@ -92,8 +92,7 @@ class EndsInEveryWait(barepty.BarePtyTestCase):
             with self.subTest(name):
                 s = self.bare(dict(FILES, **{"zu.rec": RECORD}))
                 reach(s, self)
-                # The terminal's end of input or its hang-up signal, whichever zu sees first.
-                self.ends_soon(s, lambda s: s.hang_up(), (1, 128 + signal.SIGHUP))
+                self.ends_soon(s, lambda s: s.hang_up(), (128 + signal.SIGHUP,))
                 self.assertEqual(self.saved(s), saves)
 
     def test_a_termination_ends_zu_within_a_second_and_restores_the_terminal(self):
