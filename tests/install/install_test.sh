@@ -225,46 +225,65 @@ else
 fi
 
 # --- the Debian package --------------------------------------------------------------------
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
-  { cat "$scratch/cpack.log"; fail "cpack -G DEB"; }
-debs=("$scratch"/package/zu_*.deb)
-[ -f "${debs[0]}" ] || fail "cpack made no zu_*.deb"
-deb=${debs[0]}
-contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-has() { grep -qx -- "$1" <<<"$contents" || fail "$(basename "$deb") lacks $1"; }
-has ./usr/bin/zu
-has ./usr/share/man/man6/zu.6.gz
-for doc in README.md copyright changelog.Debian.gz; do has "./usr/share/doc/zu/$doc"; done
-for f in "${data_files[@]}"; do has "./usr/share/zu/$f"; done
-[ "$(dpkg-deb -f "$deb" Package)" = zu ] || fail "package name is not zu"
-[ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section is not education"
-package_version=$(dpkg-deb -f "$deb" Version)
-[ "zu ${package_version%-*}" = "$version" ] || fail "package version $package_version differs from \"$version\""
-case $(dpkg-deb -f "$deb" Depends) in *libncursesw6*) ;; *) fail "Depends does not name libncursesw6" ;; esac
-case $(dpkg-deb -f "$deb" Depends) in *libsqlite3-0*) ;; *) fail "Depends does not name libsqlite3-0" ;; esac
-recommends=wamerican
-if readelf -d "$prefix/bin/zu" | grep -q 'NEEDED.*libxkbcommon'; then
-  case $(dpkg-deb -f "$deb" Depends) in *libxkbcommon0*) ;; *) fail "Depends does not name libxkbcommon0" ;; esac
-  recommends="wamerican, xkb-data"
-fi
-[ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] || fail "Recommends is not $recommends"
-echo "ok: $(basename "$deb") holds the program, data, man page, README, copyright and changelog"
-
-# Only optimised builds are hardened (ZU_HARDENED=1 from CTest); a debug or sanitizer build's
-# package is checked for everything else.
-if command -v lintian >/dev/null; then
-  lintian --pedantic -I "$deb" >"$scratch/lintian.log" 2>&1 || true
-  unwanted='^(E|W): '
-  [ "${ZU_HARDENED:-1}" = 1 ] && unwanted="$unwanted|hardening"
-  if grep -E "$unwanted" "$scratch/lintian.log"; then fail "lintian found the above in $(basename "$deb")"; fi
-  if [ "${ZU_HARDENED:-1}" = 1 ]; then
-    echo "ok: lintian --pedantic -I: no error, no warning, no hardening tag"
-  else
-    echo "ok: lintian --pedantic -I: no error, no warning (a build that is not hardened)"
+# A build that lacks an optional part makes no package unless configured to (ZU_PACKAGE_PARTIAL);
+# cpack says which parts the package it made holds.
+needs() { readelf -d "$prefix/bin/zu" | grep -q "NEEDED.*$1"; }
+check_package() {
+  if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1; then
+    if grep -q 'zu: no package without' "$scratch/cpack.log" && ! { needs libasound && needs libxkbcommon; }; then
+      echo "ok: cpack refuses a package that lacks a part of zu: $(grep -o 'without [^:]*' "$scratch/cpack.log" | head -1)"
+      return
+    fi
+    cat "$scratch/cpack.log"
+    fail "cpack -G DEB"
   fi
-else
-  echo "note: lintian is not installed, so the package was not checked with it"
-fi
+  debs=("$scratch"/package/zu_*.deb)
+  [ -f "${debs[0]}" ] || fail "cpack made no zu_*.deb"
+  deb=${debs[0]}
+  made=$(grep -o "zu: made $(basename "$deb").*" "$scratch/cpack.log") || fail "cpack did not say which package it made"
+  if needs libasound; then
+    case $made in *"with sound (ALSA)"*) ;; *) fail "cpack said: $made" ;; esac
+    case $(dpkg-deb -f "$deb" Depends) in *libasound2*) ;; *) fail "Depends does not name libasound2" ;; esac
+  else
+    case $made in *"WITHOUT sound"*) ;; *) fail "a package without sound was made saying: $made" ;; esac
+  fi
+  contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+  has() { grep -qx -- "$1" <<<"$contents" || fail "$(basename "$deb") lacks $1"; }
+  has ./usr/bin/zu
+  has ./usr/share/man/man6/zu.6.gz
+  for doc in README.md copyright changelog.Debian.gz; do has "./usr/share/doc/zu/$doc"; done
+  for f in "${data_files[@]}"; do has "./usr/share/zu/$f"; done
+  [ "$(dpkg-deb -f "$deb" Package)" = zu ] || fail "package name is not zu"
+  [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section is not education"
+  package_version=$(dpkg-deb -f "$deb" Version)
+  [ "zu ${package_version%-*}" = "$version" ] || fail "package version $package_version differs from \"$version\""
+  case $(dpkg-deb -f "$deb" Depends) in *libncursesw6*) ;; *) fail "Depends does not name libncursesw6" ;; esac
+  case $(dpkg-deb -f "$deb" Depends) in *libsqlite3-0*) ;; *) fail "Depends does not name libsqlite3-0" ;; esac
+  recommends=wamerican
+  if needs libxkbcommon; then
+    case $(dpkg-deb -f "$deb" Depends) in *libxkbcommon0*) ;; *) fail "Depends does not name libxkbcommon0" ;; esac
+    recommends="wamerican, xkb-data"
+  fi
+  [ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] || fail "Recommends is not $recommends"
+  echo "ok: $(basename "$deb") holds the program, data, man page, README, copyright and changelog; cpack said: $made"
+
+  # Only optimised builds are hardened (ZU_HARDENED=1 from CTest); a debug or sanitizer build's
+  # package is checked for everything else.
+  if command -v lintian >/dev/null; then
+    lintian --pedantic -I "$deb" >"$scratch/lintian.log" 2>&1 || true
+    unwanted='^(E|W): '
+    [ "${ZU_HARDENED:-1}" = 1 ] && unwanted="$unwanted|hardening"
+    if grep -E "$unwanted" "$scratch/lintian.log"; then fail "lintian found the above in $(basename "$deb")"; fi
+    if [ "${ZU_HARDENED:-1}" = 1 ]; then
+      echo "ok: lintian --pedantic -I: no error, no warning, no hardening tag"
+    else
+      echo "ok: lintian --pedantic -I: no error, no warning (a build that is not hardened)"
+    fi
+  else
+    echo "note: lintian is not installed, so the package was not checked with it"
+  fi
+}
+check_package
 
 # --- the manual page -----------------------------------------------------------------------
 warnings=$(groff -man -ww -z "$source/man/zu.6" 2>&1)
