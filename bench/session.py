@@ -17,9 +17,13 @@ COLUMNS, ROWS = 80, 25
 
 
 class Session:
-    def __init__(self, binary, folder, args=(), env=None):
+    def __init__(self, binary, folder, args=(), env=None, size_after_start=0.0):
+        """size_after_start: seconds after the start at which the terminal learns its size, as some
+        harnesses set it; 0 sets it before the start."""
         master, slave = os.openpty()
-        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
+        size = struct.pack("HHHH", ROWS, COLUMNS, 0, 0)
+        if not size_after_start:
+            fcntl.ioctl(slave, termios.TIOCSWINSZ, size)
         environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": folder,
@@ -39,6 +43,9 @@ class Session:
         os.chdir(folder)
         self.started = time.monotonic()
         pid = os.posix_spawn(binary, [binary] + list(args), environment, file_actions=actions, setsid=True)
+        if size_after_start:
+            time.sleep(size_after_start)
+            fcntl.ioctl(slave, termios.TIOCSWINSZ, size)
         os.close(slave)
         os.set_blocking(master, False)
         self.pid = pid
