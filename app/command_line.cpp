@@ -277,7 +277,8 @@ std::string helpText() {
         "$XDG_STATE_HOME/zu/zu.rec (~/.local/state/zu/zu.rec).\n"
         "ZU_NO_BLINK set to anything but nothing or 0 does as --no-blink; so does a\n"
         "terminal whose description has no blink.\n";
-    if (!missing.empty()) text += "\nKnown, but not in this build yet:" + wrapped(missing, 33, 80) + ".\n";
+    const std::string leftOut = "Known, but left out of this build:";
+    if (!missing.empty()) text += "\n" + leftOut + wrapped(missing, leftOut.size(), 80) + ".\n";
     return text;
 }
 

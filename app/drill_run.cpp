@@ -1,6 +1,7 @@
 // zu --drill: the keyboard and the record read, the words of the run gathered, the drill until
 // Esc, and the record written as Exit writes it; a lost terminal saves it as well.
 #include "app/data_files.h"
+#include "app/open_file.h"
 #include "app/tutor.h"
 #include "coach/drill.h"
 #include "coach/drill_words.h"
@@ -17,7 +18,8 @@ void Tutor::drill(const coach::DrillSettings& settings) {
     record_ = readRecord(files_.record.c_str());
     random_.seed(console_.wallSeconds());
     coach::DrillWords words(
-        coach::readDrillWords(coach::systemDictionary, {files_.sample, files_.course, gameTextFileName()}));
+        coach::readDrillWords(coach::systemDictionary, {files_.sample, files_.course, gameTextFileName()},
+                              openedRegularFile));
     // Without a history on disk the drill still follows the learner, for this run only.
     history::History ownHistory = history_.on() ? history::History() : history::History::inMemory();
     history::History& history = history_.on() ? history_ : ownHistory;

@@ -71,6 +71,12 @@ bool openRegularFile(RegularFile& stream, const char* name) {
     return stream.bytes.open(name);
 }
 
+std::unique_ptr<std::istream> openedRegularFile(const std::string& name) {
+    auto stream = std::make_unique<RegularFile>();
+    if (!openRegularFile(*stream, name.c_str())) return nullptr;
+    return stream;
+}
+
 std::optional<std::string> readFileStart(const char* name, std::size_t limit) {
     RegularFile in;
     if (!openRegularFile(in, name)) return std::nullopt;

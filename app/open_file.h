@@ -5,6 +5,7 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -60,6 +61,9 @@ private:
 
 // Closes stream and opens it on name, reading from its first byte.
 bool openRegularFile(RegularFile& stream, const char* name);
+
+// name opened as openRegularFile opens it, or nothing.
+std::unique_ptr<std::istream> openedRegularFile(const std::string& name);
 
 // At most the first limit bytes of the regular file name; nothing when it cannot be opened or read.
 std::optional<std::string> readFileStart(const char* name, std::size_t limit);

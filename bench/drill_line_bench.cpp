@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/open_file.h"
 #include "coach/drill_words.h"
 #include "coach/letters_in_play.h"
 #include "coach/line_maker.h"
@@ -16,7 +17,7 @@ namespace {
 // Read once for every benchmark here: reading is measured on its own below.
 const DrillWords* dictionaryWords() {
     static std::unique_ptr<DrillWords> words = [] {
-        WordList list = readDrillWords(systemDictionary, {});
+        WordList list = readDrillWords(systemDictionary, {}, openedRegularFile);
         return list.empty() ? nullptr : std::make_unique<DrillWords>(list);
     }();
     return words.get();
@@ -74,7 +75,7 @@ BENCHMARK(BM_DrillPoolForNewLetter)->Arg(7)->Arg(26)->Unit(benchmark::kMicroseco
 
 void BM_DrillWordsAtStart(benchmark::State& state) {
     for (auto _ : state) {
-        WordList list = readDrillWords(systemDictionary, {});
+        WordList list = readDrillWords(systemDictionary, {}, openedRegularFile);
         if (list.empty()) {
             state.SkipWithError("no system dictionary at /usr/share/dict/words");
             return;

@@ -1,19 +1,12 @@
-// Files are checked to be regular before they are opened: opening a named pipe that nobody
-// writes to would wait for ever.
+// Which files give the drill its words; how a file is opened is the caller's.
 #include "coach/drill_words.h"
-
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace zu::coach {
 namespace {
 
-void readFile(WordList& list, const std::string& path) {
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return;
-    std::ifstream in(path, std::ios::binary);
-    if (in) list.read(in);
+void readFile(WordList& list, const std::string& path, const OpenWordFile& open) {
+    if (path.empty()) return;
+    if (std::unique_ptr<std::istream> in = open(path)) list.read(*in);
 }
 
 }  // namespace
@@ -21,11 +14,12 @@ void readFile(WordList& list, const std::string& path) {
 DrillWords::DrillWords(const WordList& list)
     : index(list.words()), chain(list.words()), byFrequency(list.lettersByFrequency()) {}
 
-WordList readDrillWords(const std::string& dictionary, const std::vector<std::string>& texts) {
+WordList readDrillWords(const std::string& dictionary, const std::vector<std::string>& texts,
+                        const OpenWordFile& open) {
     WordList list;
-    readFile(list, dictionary);
+    readFile(list, dictionary, open);
     if (!list.empty()) return list;
-    for (const std::string& text : texts) readFile(list, text);
+    for (const std::string& text : texts) readFile(list, text, open);
     return list;
 }
 

@@ -2,6 +2,9 @@
 // gives any word, else the words of the bundled texts.
 #pragma once
 
+#include <functional>
+#include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +25,12 @@ struct DrillWords {
     std::string byFrequency;
 };
 
-// The words of dictionary when it is a regular file holding any; otherwise those of the texts
-// (the ones that are regular files). Nothing here blocks: a pipe or a device is not read.
-WordList readDrillWords(const std::string& dictionary, const std::vector<std::string>& texts);
+// Opens a word file, or gives nothing. The program hands in its data-file opener, which takes
+// only regular files and never waits on a read, so no file can hold the drill up.
+using OpenWordFile = std::function<std::unique_ptr<std::istream>(const std::string& path)>;
+
+// The words of dictionary when it opens and holds any; otherwise those of the texts that open.
+WordList readDrillWords(const std::string& dictionary, const std::vector<std::string>& texts,
+                        const OpenWordFile& open);
 
 }  // namespace zu::coach

@@ -22,7 +22,7 @@ std::string homeFolder() {
 }  // namespace
 
 std::string defaultHistoryPath() {
-    // The base directory specification ignores a relative path.
+    // XDG base folders must be absolute; a relative one is ignored.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/zu/history.db";
     std::string home = homeFolder();
     if (home.empty()) return {};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/open_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace zu::coach {
@@ -41,7 +42,8 @@ TEST_P(DrillWordsSourceTest, TakesTheDictionaryWhenItGivesWordsElseTheTexts) {
     folder.write("sample.txt", "The cat sat on the mat.\n");
     folder.write("course.txt", "fff jjj\nfjf jfj\n");
     EXPECT_EQ(readDrillWords(dictionary, {folder.path() + "/sample.txt", folder.path() + "/course.txt",
-                                          folder.path() + "/no-such-game.txt"})
+                                          folder.path() + "/no-such-game.txt"},
+                             openedRegularFile)
                   .words(),
               GetParam().expected);
 }
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, DrillWordsSourceTest, ::testing::ValuesIn(sour
                          [](const ::testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
 
 TEST(DrillWords, NoWordsAnywhereStillGiveEveryLetterInOrder) {
-    DrillWords words(readDrillWords("/nonexistent/words", {}));
+    DrillWords words(readDrillWords("/nonexistent/words", {}, openedRegularFile));
     EXPECT_TRUE(words.index.words().empty());
     EXPECT_EQ(words.byFrequency, "abcdefghijklmnopqrstuvwxyz");
 }
